@@ -1,0 +1,20 @@
+#pragma once
+// The engine core in one include.
+
+#include "engine/core/AnimationCurve.h"
+#include "engine/core/Component.h"
+#include "engine/core/Files.h"
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Signal.h"
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/routine/Routine.h"

@@ -1,0 +1,105 @@
+#pragma once
+// Position, rotation and scale of a GameObject, and its place in the hierarchy.
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class Space { World, Self };
+
+class Transform : public Component {
+public:
+    Transform() = default;
+    ~Transform() override = default;
+
+    // Hierarchy.
+    Transform* parent() const { return parent_; }
+    // Keeps the world pose by default, like a drag in an editor.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* root() const;
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    // Finds a direct child by name, or by a path of names ("Image/Img1/group"). Inactive too.
+    Transform* Find(std::string_view path) const;
+    // Depth-first search of every descendant by name.
+    Transform* FindDeep(std::string_view name) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    bool IsChildOf(const Transform* other) const;
+
+    // Local pose.
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 p);
+    Quaternion localRotation() const { return localRotation_; }
+    void SetLocalRotation(Quaternion q);
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(Vector3 s);
+    void SetLocalPositionAndRotation(Vector3 p, Quaternion q);
+
+    // World pose.
+    Vector3 position() const;
+    void SetPosition(Vector3 p);
+    Quaternion rotation() const;
+    void SetRotation(Quaternion q);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
+    void SetPositionAndRotation(Vector3 p, Quaternion q);
+    Vector3 lossyScale() const;
+    const Matrix4x4& localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+
+    Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
+    Vector3 InverseTransformPoint(Vector3 p) const;
+    Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
+    Vector3 InverseTransformDirection(Vector3 d) const { return Quaternion::Inverse(rotation()) * d; }
+    Vector3 TransformVector(Vector3 v) const { return localToWorldMatrix().MultiplyVector(v); }
+    Vector3 InverseTransformVector(Vector3 v) const;
+
+    void Translate(Vector3 delta, Space space = Space::Self);
+    void Rotate(Vector3 euler, Space space = Space::Self);
+    void Rotate(Vector3 axis, float angle, Space space = Space::Self);
+    void RotateAround(Vector3 point, Vector3 axis, float angle);
+    void LookAt(Vector3 target, Vector3 up = Vector3::up());
+
+    // Bumped whenever this transform or an ancestor moves (for caches in other systems).
+    uint64_t worldVersion() const;
+
+protected:
+    // Hooks for derived transforms (rect layout).
+    virtual void OnLocalChanged() {}
+    virtual void OnParentChanged() {}
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+    void MarkDirty();
+    void UpdateWorld() const;
+    void DetachFromParentList();
+
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vector3 localPosition_;
+    Quaternion localRotation_;
+    Vector3 localScale_ = Vector3::one();
+
+    mutable bool dirty_ = true;
+    mutable Matrix4x4 world_;
+    mutable Quaternion worldRotation_;
+    mutable uint64_t version_ = 1;
+    static inline uint64_t versionCounter_ = 1;
+};
+
+}  // namespace engine
