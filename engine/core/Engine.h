@@ -2,6 +2,7 @@
 // The engine core in one include.
 
 #include "engine/core/AnimationCurve.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Component.h"
 #include "engine/core/Files.h"
 #include "engine/core/Format.h"

@@ -94,3 +94,11 @@ TEST(Time, FixedStepsFollowScaledTimeWithACap) {
     rt.RunFrames(4);
     EXPECT_EQ(c->fixed, 13 + rt.clock().maxStepsPerFrame());
 }
+
+TEST(Assets, GeneratedSoundsAreFoundAndMissingFilesReported) {
+    EXPECT_FALSE(Assets::Find("sounds/horn.wav").empty());
+    LogCapture cap;
+    EXPECT_TRUE(Assets::Require("sounds/no-such.wav").empty());
+    ASSERT_EQ(cap.errors().size(), 1u);
+    EXPECT_EQ(cap.errors()[0], "Asset not found: sounds/no-such.wav");
+}
