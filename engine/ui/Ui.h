@@ -1,0 +1,23 @@
+#pragma once
+// The UI layer in one include.
+
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/FreeTypeFont.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpritePainter.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiAnimator.h"
+#include "engine/ui/UiEvent.h"
+#include "engine/ui/UiSystem.h"
