@@ -28,6 +28,8 @@ GameObject* GameObject::CreateImpl(std::string name, Transform* parent, std::uni
     } else {
         raw->scene_->roots.push_back(raw->transform_);
     }
+    // Derived transforms (rect layout) settle against their new parent at once.
+    raw->transform_->OnParentChanged();
     return raw;
 }
 

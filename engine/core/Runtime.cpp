@@ -45,6 +45,8 @@ Runtime::~Runtime() {
             if (r) DestroyNow(r.get());
     }
     scheduler_->StopAll();
+    systemOrder_.clear();
+    pendingSystems_.clear();
     while (!systems_.empty()) systems_.pop_back();
     scheduler_.reset();
     current_ = nullptr;
@@ -61,10 +63,29 @@ Runtime& Runtime::Current() {
 bool Runtime::HasCurrent() { return current_ != nullptr; }
 
 void Runtime::AddSystem(std::unique_ptr<RuntimeSystem> system) {
+    RuntimeSystem* raw = system.get();
+    systems_.push_back(std::move(system));
+    // A system made during a phase joins from the next phase on.
+    if (systemsIterating_ > 0) pendingSystems_.push_back(raw);
+    else InsertOrdered(raw);
+}
+
+void Runtime::InsertOrdered(RuntimeSystem* system) {
     int order = system->Order();
-    auto it = std::find_if(systems_.begin(), systems_.end(),
-                           [order](const std::unique_ptr<RuntimeSystem>& s) { return s->Order() > order; });
-    systems_.insert(it, std::move(system));
+    auto it = std::find_if(systemOrder_.begin(), systemOrder_.end(),
+                           [order](RuntimeSystem* s) { return s->Order() > order; });
+    systemOrder_.insert(it, system);
+}
+
+template <typename F>
+void Runtime::ForEachSystem(F&& f) {
+    ++systemsIterating_;
+    for (size_t i = 0; i < systemOrder_.size(); ++i) f(*systemOrder_[i]);
+    if (--systemsIterating_ == 0 && !pendingSystems_.empty()) {
+        std::vector<RuntimeSystem*> pending;
+        pending.swap(pendingSystems_);
+        for (RuntimeSystem* s : pending) InsertOrdered(s);
+    }
 }
 
 Scene* Runtime::targetScene() { return scenes_->targetScene(); }
@@ -337,7 +358,7 @@ void Runtime::CompactBehaviours() {
 }
 
 void Runtime::TearDownScene(Scene& scene) {
-    for (auto& s : systems_) s->OnSceneUnloading(*this, scene);
+    ForEachSystem([&](RuntimeSystem& s) { s.OnSceneUnloading(*this, scene); });
     for (int guard = 0; guard < 16 && !scene.roots.empty(); ++guard) {
         std::vector<GameObject*> roots;
         for (Transform* t : scene.roots) roots.push_back(t->gameObject());
@@ -363,7 +384,7 @@ void Runtime::TearDownScene(Scene& scene) {
 }
 
 void Runtime::NotifySceneLoaded(Scene& scene) {
-    for (auto& s : systems_) s->OnSceneLoaded(*this, scene);
+    ForEachSystem([&](RuntimeSystem& s) { s.OnSceneLoaded(*this, scene); });
 }
 
 // ---- Frame ----------------------------------------------------------------------------
@@ -454,14 +475,14 @@ void Runtime::ProcessDelayedCalls() {
 
 void Runtime::Frame(int64_t unscaledMicros) {
     int steps = clock_.BeginFrame(unscaledMicros);
-    for (auto& s : systems_) s->OnInput(*this);
+    ForEachSystem([this](RuntimeSystem& s) { s.OnInput(*this); });
     MergePendingBehaviours();
     ProcessStarts();
     for (int i = 0; i < steps; ++i) {
         clock_.BeginFixedStep();
         ProcessStarts();
         RunUpdates(0);
-        for (auto& s : systems_) s->OnPhysicsStep(*this);
+        ForEachSystem([this](RuntimeSystem& s) { s.OnPhysicsStep(*this); });
         scheduler_->ResumeFixedStep();
         clock_.EndFixedStep();
     }
@@ -469,11 +490,11 @@ void Runtime::Frame(int64_t unscaledMicros) {
     RunUpdates(1);
     scheduler_->ResumeFrame();
     ProcessDelayedCalls();
-    for (auto& s : systems_) s->OnTweens(*this);
+    ForEachSystem([this](RuntimeSystem& s) { s.OnTweens(*this); });
     RunUpdates(2);
-    for (auto& s : systems_) s->OnRender(*this);
+    ForEachSystem([this](RuntimeSystem& s) { s.OnRender(*this); });
     scheduler_->ResumeEndOfFrame();
-    for (auto& s : systems_) s->OnEndOfFrame(*this);
+    ForEachSystem([this](RuntimeSystem& s) { s.OnEndOfFrame(*this); });
     ProcessDestroys();
     scenes_->ProcessPending();
     ProcessDestroys();

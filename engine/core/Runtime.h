@@ -137,6 +137,9 @@ private:
     void DestroyComponentNow(Component* c);
     void CompactBehaviours();
     void UnregisterObject(GameObject* go);
+    void InsertOrdered(RuntimeSystem* system);
+    template <typename F>
+    void ForEachSystem(F&& f);
 
     Options options_;
     GameClock clock_;
@@ -144,6 +147,9 @@ private:
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<TemplateRegistry> templates_;
     std::vector<std::unique_ptr<RuntimeSystem>> systems_;
+    std::vector<RuntimeSystem*> systemOrder_;  // by Order(), the order phases run them
+    std::vector<RuntimeSystem*> pendingSystems_;
+    int systemsIterating_ = 0;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> behaviours_;  // woken components, by (priority, sequence)

@@ -246,3 +246,24 @@ TEST(Runtime, ANewRuntimeStartsClean) {
     EXPECT_EQ(b.clock().timeScale(), 1.0f);
     EXPECT_EQ(b.clock().frameCount(), 0u);
 }
+
+TEST(Runtime, ASystemMadeDuringAPhaseJoinsFromTheNextPhase) {
+    struct Late : RuntimeSystem {
+        int ticks = 0;
+        void OnTweens(Runtime&) override { ++ticks; }
+        void OnInput(Runtime&) override { ++ticks; }
+    };
+    struct Maker : RuntimeSystem {
+        Late* made = nullptr;
+        void OnInput(Runtime& rt) override {
+            if (!made) made = &rt.System<Late>();
+        }
+    };
+    Runtime rt;
+    Maker& maker = rt.System<Maker>();
+    rt.Step();
+    ASSERT_NE(maker.made, nullptr);
+    EXPECT_EQ(maker.made->ticks, 1);  // not in the input phase that made it, but in the tweens
+    rt.Step();
+    EXPECT_EQ(maker.made->ticks, 3);
+}
