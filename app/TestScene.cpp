@@ -25,6 +25,9 @@ class LaunchLog : public Component {
     }
 };
 
+// The screen showing the mirror's picture; the mirror camera leaves it out.
+constexpr int kMirrorScreenLayer = 9;
+
 std::shared_ptr<Material> Lit(const char* name, Color c) {
     auto m = std::make_shared<Material>(name);
     m->SetColor(c);
@@ -75,7 +78,7 @@ void BuildTestScene() {
     lampMaterial->SetEmissionColor(Color::FromBytes(0xFF, 0xA0, 0x20));
     lampMaterial->EnableKeyword(Material::kEmission);
     GameObject* post = CreatePrimitive(PrimitiveType::Cylinder, "Post");
-    post->transform()->SetPosition({3, 1, 0});
+    post->transform()->SetPosition({-4.5f, 1, 3});
     post->GetComponent<MeshRenderer>()->SetSharedMaterial(Lit("Post", Color::gray()));
 
     // The mirror: a camera behind the boxes looking back, shown on a screen beside them.
@@ -87,13 +90,20 @@ void BuildTestScene() {
     mirror->SetTargetTexture(mirrorTarget);
     mirror->SetBackgroundColor(Color::FromBytes(0x20, 0x28, 0x40));
     mirror->SetFieldOfView(50);
+    mirror->SetCullingMask(~(1 << kMirrorScreenLayer));
     GameObject* screen = CreatePrimitive(PrimitiveType::Quad, "Mirror Screen");
     screen->transform()->SetPosition({5, 2.5f, 2});
     screen->transform()->SetEulerAngles({0, 20, 0});
     screen->transform()->SetLocalScale({3, 3, 1});
+    screen->SetLayer(kMirrorScreenLayer);
     auto screenMaterial = std::make_shared<Material>("Mirror Screen", MaterialShading::Unlit);
     screenMaterial->SetTexture(Material::kBaseMap, mirrorTarget);
     screen->GetComponent<MeshRenderer>()->SetSharedMaterial(screenMaterial);
+    GameObject* frame = CreatePrimitive(PrimitiveType::Box, "Mirror Frame");
+    frame->transform()->SetParent(screen->transform(), false);
+    frame->transform()->SetLocalPosition({0, 0, 0.06f});
+    frame->transform()->SetLocalScale({1.08f, 1.08f, 0.1f});
+    frame->GetComponent<MeshRenderer>()->SetSharedMaterial(Lit("Frame", Color::FromBytes(0x20, 0x20, 0x20)));
 
     GameObject* line = GameObject::Create("Guide Line");
     auto* lr = line->AddComponent<LineRenderer>();

@@ -205,7 +205,8 @@ void RenderSystem::RenderCamera(Camera* camera, const LightState& light) {
             const int lastSub = mesh->subMeshCount() - 1;
             for (size_t i = 0; i < materials.size(); ++i) {
                 const Material* m = materials[i].get();
-                if (!m) continue;
+                // A target cannot show itself while being drawn (undefined in GL): left out.
+                if (!m || (pass.target && m->mainTexture() == pass.target)) continue;
                 const int sub = std::min(static_cast<int>(i), lastSub);
                 if (mesh->GetTriangles(sub).empty()) continue;
                 items_.push_back({r, mesh, sub, m, model, distance});

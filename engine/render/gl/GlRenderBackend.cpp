@@ -32,7 +32,10 @@ out vec2 vUv;
 out vec4 vColor;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
-    vNormal = transpose(inverse(mat3(model))) * aNormal;
+    // Inverse transpose of a rotation-and-scale matrix: M scaled by the inverse squared scale.
+    mat3 m3 = mat3(model);
+    vec3 scale2 = vec3(dot(m3[0], m3[0]), dot(m3[1], m3[1]), dot(m3[2], m3[2]));
+    vNormal = m3 * (aNormal / max(scale2, vec3(1e-12)));
     vUv = aUv;
     vColor = aColor;
     gl_Position = uViewProjection * model * vec4(aPosition, 1.0);
@@ -315,31 +318,38 @@ class GlRenderBackend : public RenderBackend {
             screen_->Create(screenWidth, screenHeight, 24, true);
         }
         screen_->rendered = true;
-        glBindFramebuffer(GL_FRAMEBUFFER, screen_->fbo);
-        glDisable(GL_SCISSOR_TEST);
-        glDepthMask(GL_TRUE);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        // Cleared by the first screen camera that clears it whole, else before it is drawn on.
+        screenCleared_ = false;
     }
 
     void RenderCamera(const CameraPass& pass, const DrawItem* items, size_t count) override {
         GlTarget* target = pass.target ? TargetOf(*pass.target) : screen_.get();
         target->rendered = true;
+        const bool whole = pass.scissor == PixelRect{0, 0, target->width, target->height};
         glBindFramebuffer(GL_FRAMEBUFFER, target->fbo);
         glViewport(pass.viewport.x, pass.viewport.y, pass.viewport.width, pass.viewport.height);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(pass.scissor.x, pass.scissor.y, pass.scissor.width, pass.scissor.height);
         glDisable(GL_STENCIL_TEST);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glDepthMask(GL_TRUE);
+        if (!pass.target && !screenCleared_ &&
+            !(whole && pass.clearFlags == CameraClearFlags::SolidColor))
+            ClearScreen();
+        if (!pass.target) screenCleared_ = true;
+        // A clear of the whole target is far cheaper for a tiled rasteriser than a cut one.
+        if (whole)
+            glDisable(GL_SCISSOR_TEST);
+        else
+            glEnable(GL_SCISSOR_TEST);
+        glScissor(pass.scissor.x, pass.scissor.y, pass.scissor.width, pass.scissor.height);
         if (pass.clearFlags == CameraClearFlags::SolidColor) {
             const Color c = pass.clearColor;
             glClearColor(c.r, c.g, c.b, c.a);
-            glClear(GL_COLOR_BUFFER_BIT | (target->hasDepth ? GL_DEPTH_BUFFER_BIT : 0));
+            glClear(GL_COLOR_BUFFER_BIT | (target->hasDepth ? GL_DEPTH_BUFFER_BIT : 0) |
+                    (!pass.target && whole ? GL_STENCIL_BUFFER_BIT : 0));
         } else if (pass.clearFlags == CameraClearFlags::Depth && target->hasDepth) {
             glClear(GL_DEPTH_BUFFER_BIT);
         }
+        glEnable(GL_SCISSOR_TEST);
         if (count == 0) return;
 
         if (target->hasDepth) {
@@ -375,6 +385,7 @@ class GlRenderBackend : public RenderBackend {
     void DrawScreenList(const ScreenDrawList& list, int screenWidth, int screenHeight) override {
         if (!screen_ || list.commands().empty()) return;
         glBindFramebuffer(GL_FRAMEBUFFER, screen_->fbo);
+        if (!screenCleared_) ClearScreen();
         glViewport(0, 0, screenWidth, screenHeight);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
@@ -435,13 +446,18 @@ class GlRenderBackend : public RenderBackend {
 
     void EndFrame() override {
         if (!screen_) return;
+        if (!screenCleared_) {
+            glBindFramebuffer(GL_FRAMEBUFFER, screen_->fbo);
+            ClearScreen();
+        }
         int dw = 0, dh = 0;
         surface_.DrawableSize(dw, dh);
         glDisable(GL_SCISSOR_TEST);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_->fbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        const bool same = dw == screen_->width && dh == screen_->height;
         glBlitFramebuffer(0, 0, screen_->width, screen_->height, 0, 0, dw, dh, GL_COLOR_BUFFER_BIT,
-                          GL_LINEAR);
+                          same ? GL_NEAREST : GL_LINEAR);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         surface_.Present();
         if (GLenum e = glGetError(); e != GL_NO_ERROR && !errorLogged_) {
@@ -458,6 +474,16 @@ class GlRenderBackend : public RenderBackend {
     }
 
   private:
+    // The screen starts each frame black; expects the screen framebuffer bound.
+    void ClearScreen() {
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDepthMask(GL_TRUE);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        screenCleared_ = true;
+    }
+
     GlTarget* TargetOf(const RenderTexture& rt) {
         NativeSlot& slot = rt.native();
         if (slot.owner != this || !slot.resource) {
@@ -633,6 +659,7 @@ class GlRenderBackend : public RenderBackend {
     std::vector<uint32_t> indexScratch_;
     std::vector<Matrix4x4> instanceScratch_;
     bool errorLogged_ = false;
+    bool screenCleared_ = false;
 };
 
 }  // namespace
