@@ -103,7 +103,8 @@ void BuildTestScene() {
     frame->transform()->SetParent(screen->transform(), false);
     frame->transform()->SetLocalPosition({0, 0, 0.06f});
     frame->transform()->SetLocalScale({1.08f, 1.08f, 0.1f});
-    frame->GetComponent<MeshRenderer>()->SetSharedMaterial(Lit("Frame", Color::FromBytes(0x20, 0x20, 0x20)));
+    frame->GetComponent<MeshRenderer>()->SetSharedMaterial(
+        Lit("Frame", Color::FromBytes(0x20, 0x20, 0x20)));
 
     GameObject* line = GameObject::Create("Guide Line");
     auto* lr = line->AddComponent<LineRenderer>();

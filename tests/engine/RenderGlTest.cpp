@@ -152,6 +152,27 @@ TEST_F(RenderGl, MirrorTargetShowsOnAQuadOfTheScreenInTheSameFrame) {
     EXPECT_EQ(RenderTexture::PixelAt(px, w, 2, 2), kBlue);
 }
 
+TEST_F(RenderGl, OrientationRequestTurnsTheWindow) {
+    MakeCamera(nullptr, Color::blue());
+    Screen::SetSize(64, 32);
+    Screen::RequestOrientation(ScreenOrientation::Portrait);
+    EXPECT_EQ(Screen::width(), 32);
+    EXPECT_EQ(Screen::height(), 64);
+    for (int i = 0; i < 5; ++i) {
+        window_->PumpEvents();  // the window system's answer must not undo the turn
+        rt_->Step();
+    }
+    EXPECT_EQ(Screen::orientation(), ScreenOrientation::Portrait);
+    EXPECT_EQ(window_->width(), 32);
+    EXPECT_EQ(window_->height(), 64);
+    std::vector<uint8_t> px;
+    int w = 0, h = 0;
+    ASSERT_TRUE(rt_->System<RenderSystem>().backend().ReadScreenPixels(px, w, h));
+    EXPECT_EQ(w, 32);
+    EXPECT_EQ(h, 64);
+    EXPECT_EQ(RenderTexture::PixelAt(px, w, 31, 63), kBlue);
+}
+
 class MaskedPass : public ScreenPass {
   public:
     void BuildScreenDrawList(ScreenDrawList& list, int w, int h) override {

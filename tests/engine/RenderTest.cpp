@@ -140,7 +140,26 @@ TEST_F(RenderNull, CullingMaskSelectsLayersAndFrustumDropsWhatIsOutOfView) {
         rt.Step();
         EXPECT_EQ(DrawnNames(cam), c.drawn) << c.mask;
     }
+    // Orthographic: half height 5, so 8.9 m either side at 16:9; perspective sees less.
+    cam->SetCullingMask(Camera::kEverything);
+    MakeBox("Side", {8, 0, 0});
+    MakeBox("FarSide", {10.5f, 0, 0});
+    rt.Step();
+    EXPECT_EQ(DrawnNames(cam), (std::vector<std::string>{"L0", "L3", "L8"}));
+    cam->SetOrthographic(true);
+    rt.Step();
+    EXPECT_EQ(DrawnNames(cam), (std::vector<std::string>{"L0", "L3", "L8", "Side"}));
+    cam->SetOrthographicSize(7);
+    rt.Step();
+    EXPECT_EQ(DrawnNames(cam), (std::vector<std::string>{"FarSide", "L0", "L3", "L8", "Side"}));
+    cam->SetOrthographic(false);
+    cam->SetFarClipPlane(4.4f);  // the boxes' front faces are 4.5 m away
+    rt.Step();
+    EXPECT_EQ(DrawnNames(cam), (std::vector<std::string>{}));
+    cam->SetFarClipPlane(1000);
+
     // A camera that draws nothing still clears: the background of letterbox bars.
+    cam->SetCullingMask(0);
     cam->SetBackgroundColor(Color::FromBytes(0x00, 0x3F, 0x75));
     rt.Step();
     const auto* rec = null.Find(cam);
@@ -215,6 +234,20 @@ TEST_F(RenderNull, RenderTargetLivesWhileAnyHolderKeepsIt) {
     EXPECT_EQ(shown->mainTexture(), nullptr);
 }
 
+TEST_F(RenderNull, TargetIsNotDrawnIntoItself) {
+    auto target = std::make_shared<RenderTexture>(512, 512);
+    Camera* mirror = MakeCamera("Mirror");
+    mirror->SetTargetTexture(target);
+    Camera* main = MakeCamera("Main");
+    auto show = std::make_shared<Material>("MirrorScreen", MaterialShading::Unlit);
+    show->SetTexture(Material::kBaseMap, target);
+    MakeBox("Screen")->SetSharedMaterial(show);
+    MakeBox("Car", {0, 1, 0});
+    rt.Step();
+    EXPECT_EQ(DrawnNames(mirror), (std::vector<std::string>{"Car"}));
+    EXPECT_EQ(DrawnNames(main), (std::vector<std::string>{"Car", "Screen"}));
+}
+
 TEST_F(RenderNull, RecordsClearsTargetsAndMaterialsInQueueOrder) {
     Camera* cam = MakeCamera("Cam");
     cam->SetClearFlags(CameraClearFlags::Depth);
@@ -255,6 +288,33 @@ TEST_F(RenderNull, RecordsClearsTargetsAndMaterialsInQueueOrder) {
     EXPECT_EQ(order, (std::vector<std::string>{"Default", "GlassFar", "GlassNear", "Body"}));
     EXPECT_EQ(null.begin(*rec)[3].renderQueue, 4000);
     EXPECT_EQ(null.begin(*rec)[3].baseMap, label.get());
+}
+
+TEST_F(RenderNull, EachMaterialDrawsItsSubMeshAndExtraOnesTheLast) {
+    Camera* cam = MakeCamera("Cam");
+    auto mesh = std::make_shared<Mesh>("Lamp");
+    const Vector3 v[] = {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}};
+    mesh->SetVertices(v);
+    mesh->SetSubMeshCount(2);
+    mesh->SetTriangles(std::vector<int>{0, 1, 2}, 0);
+    mesh->SetTriangles(std::vector<int>{0, 2, 3}, 1);
+    GameObject* go = GameObject::Create("Lamp");
+    go->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+    auto* r = go->AddComponent<MeshRenderer>();
+    r->SetSharedMaterials({std::make_shared<Material>("R"), std::make_shared<Material>("G"),
+                           std::make_shared<Material>("Y"), nullptr});
+    rt.Step();
+    std::vector<std::pair<std::string, int>> drawn;
+    const auto* rec = null.Find(cam);
+    for (auto it = null.begin(*rec); it != null.end(*rec); ++it)
+        drawn.emplace_back(it->material->name(), it->submesh);
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(drawn, (std::vector<std::pair<std::string, int>>{{"G", 1}, {"R", 0}, {"Y", 1}}));
+    // Instances keep the slots (an empty slot stays empty).
+    const auto& own = r->materials();
+    ASSERT_EQ(own.size(), 4u);
+    EXPECT_EQ(own[1]->name(), "G (Instance)");
+    EXPECT_EQ(own[3], nullptr);
 }
 
 TEST_F(RenderNull, DisabledAndInactiveRenderersAreNotDrawn) {
