@@ -18,7 +18,8 @@ struct Window::Impl : GlSurface {
     ~Impl() override {
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
-        // SDL_Quit();
+        // SDL's video layer stays up until the process ends: shutting it down unloads the GL
+        // driver, whose unfreed blocks would then show as leaks of unknown origin under ASan.
     }
     void DrawableSize(int& w, int& h) const override { SDL_GL_GetDrawableSize(window, &w, &h); }
     void Present() override { SDL_GL_SwapWindow(window); }
