@@ -1,0 +1,120 @@
+// Frame cost of the render layer: 500 boxes, two cameras into render textures shown on quads,
+// world-space Chinese text, at 960 × 540. The GL case needs an X display (xvfb-run).
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Render.h"
+
+using namespace engine;
+
+namespace {
+
+class Spin : public Component {
+  public:
+    void Update() override { transform()->Rotate({0, 90 * Time::deltaTime(), 0}); }
+};
+
+// The mirror screens stand on a layer the mirror cameras leave out, as a car's mirrors do.
+constexpr int kScreenLayer = 9;
+
+void BuildScene() {
+    GameObject::Create("Sun")->AddComponent<Light>()->transform()->SetEulerAngles({50, -30, 0});
+    GameObject* cam = GameObject::Create("Main");
+    cam->transform()->SetPosition({0, 18, -30});
+    cam->transform()->LookAt({0, 0, 5});
+    cam->AddComponent<Camera>()->SetBackgroundColor(Color::FromBytes(0x00, 0x3F, 0x75));
+
+    std::shared_ptr<Material> materials[5];
+    const Color colours[5] = {Color::red(), Color::green(), Color::blue(), Color::yellow(),
+                              Color::gray()};
+    for (int i = 0; i < 5; ++i) {
+        materials[i] = std::make_shared<Material>("Box");
+        materials[i]->SetColor(colours[i]);
+    }
+    for (int i = 0; i < 500; ++i) {
+        GameObject* box = CreatePrimitive(PrimitiveType::Box, "Box");
+        box->transform()->SetPosition(
+            {(i % 25) * 1.6f - 20, 0.5f + (i % 3) * 0.3f, (i / 25) * 1.6f - 5});
+        box->GetComponent<MeshRenderer>()->SetSharedMaterial(materials[i % 5]);
+        if (i % 10 == 0) box->AddComponent<Spin>();
+    }
+    CreatePrimitive(PrimitiveType::Plane, "Ground")->transform()->SetLocalScale({5, 1, 5});
+
+    for (int m = 0; m < 2; ++m) {
+        auto target = std::make_shared<RenderTexture>(512, 512, 24);
+        GameObject* mirror = GameObject::Create("Mirror");
+        mirror->transform()->SetPosition({m ? 12.0f : -12.0f, 4, 30});
+        mirror->transform()->LookAt({0, 0, 5});
+        Camera* mirrorCam = mirror->AddComponent<Camera>();
+        mirrorCam->SetTargetTexture(target);
+        mirrorCam->SetCullingMask(~(1 << kScreenLayer));
+        GameObject* screen = CreatePrimitive(PrimitiveType::Quad, "MirrorScreen");
+        screen->transform()->SetPosition({m ? 10.0f : -10.0f, 8, 5});
+        screen->transform()->SetLocalScale({6, 6, 1});
+        screen->SetLayer(kScreenLayer);
+        auto show = std::make_shared<Material>("Mirror", MaterialShading::Unlit);
+        show->SetTexture(Material::kBaseMap, target);
+        screen->GetComponent<MeshRenderer>()->SetSharedMaterial(show);
+    }
+    const char* texts[] = {"岚途学车", "科目二 倒车入库", "科目三 路考", "请系好安全带", "后视镜"};
+    for (int i = 0; i < 5; ++i) {
+        GameObject* t = GameObject::Create("Text");
+        t->transform()->SetPosition({-14.0f + i * 7, 4, 0});
+        auto* text = t->AddComponent<TextMesh>();
+        text->SetText(texts[i]);
+        text->SetCharacterSize(1.2f);
+    }
+}
+
+void Run(benchmark::State& state, Runtime& rt) {
+    rt.scenes().Register(0, "Bench", BuildScene);
+    rt.scenes().LoadNow(0);
+    rt.Step();  // glyphs, uploads
+    for (auto _ : state)
+        rt.Step();
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["draws"] = rt.System<RenderSystem>().lastFrameStats().drawItems;
+}
+
+void BM_RenderFrameNull(benchmark::State& state) {
+    Runtime rt;
+    Screen::SetSize(960, 540);
+    Run(state, rt);
+}
+BENCHMARK(BM_RenderFrameNull)->Unit(benchmark::kMillisecond);
+
+void BM_RenderFrameGl(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no X display: run under xvfb-run");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    WindowOptions wo;
+    wo.width = 960;
+    wo.height = 540;
+    wo.vsync = false;
+    std::string error;
+    auto window = Window::Open(wo, &error);
+    if (!window) {
+        state.SkipWithError(error.c_str());
+        for (auto _ : state) {
+        }
+        return;
+    }
+    {
+        Runtime rt;
+        rt.AddSystem(std::make_unique<RenderSystem>(window->CreateRenderBackend()));
+        window->AttachScreen(rt.System<ScreenSystem>());
+        Run(state, rt);
+    }
+}
+BENCHMARK(BM_RenderFrameGl)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,58 @@
+#pragma once
+// The screen the game draws on: its size in pixels and its orientation. On the desktop the
+// window plays the device: its shape is the orientation, and a request for the other
+// orientation turns the window (swaps its width and height), so a request always completes.
+// Headless, the size is whatever was set (1920 × 1080 at first) and a request turns it too.
+
+#include <string_view>
+
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
+
+std::string_view ToString(ScreenOrientation o);
+inline bool IsPortrait(ScreenOrientation o) {
+    return o == ScreenOrientation::Portrait || o == ScreenOrientation::PortraitUpsideDown;
+}
+
+// What turns a real screen (the desktop window): told the new pixel size.
+class ScreenDevice {
+  public:
+    virtual ~ScreenDevice() = default;
+    virtual void ResizeScreen(int width, int height) = 0;
+};
+
+// The screen state of one runtime.
+class ScreenSystem : public RuntimeSystem {
+  public:
+    int width() const { return width_; }
+    int height() const { return height_; }
+    ScreenOrientation orientation() const;
+    ScreenOrientation requestedOrientation() const { return requested_; }
+
+    void RequestOrientation(ScreenOrientation o);
+    // Sets the size (headless), or resizes the device's window.
+    void SetSize(int width, int height);
+    // The device reports its size (window resized by the user or the window manager).
+    void OnDeviceResized(int width, int height);
+    void AttachDevice(ScreenDevice* device) { device_ = device; }
+
+  private:
+    int width_ = 1920;
+    int height_ = 1080;
+    ScreenOrientation requested_ = ScreenOrientation::LandscapeLeft;
+    ScreenDevice* device_ = nullptr;
+};
+
+// Static view of the current runtime's screen.
+struct Screen {
+    static int width();
+    static int height();
+    static ScreenOrientation orientation();
+    static void RequestOrientation(ScreenOrientation o);
+    static void SetSize(int width, int height);
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+// The desktop window: an SDL2 window with an OpenGL 3.3 core context, the screen device of
+// the runtime (its shape is the screen's orientation), and the one place where window-system
+// events are read. The mouse is finger 0.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/platform/Screen.h"
+
+namespace engine {
+
+class RenderBackend;
+
+enum class FingerPhase { Began, Moved, Ended };
+
+struct FingerEvent {
+    int fingerId;
+    FingerPhase phase;
+    Vector2 position;  // pixels from the bottom left of the screen
+};
+
+struct WindowOptions {
+    int width = 960;
+    int height = 540;
+    bool hidden = false;
+    bool vsync = true;
+    std::string title = "drivesim";
+};
+
+class Window : public ScreenDevice {
+  public:
+    // A window with a current GL 3.3 core context, or null with the reason in `error`.
+    static std::unique_ptr<Window> Open(const WindowOptions& options, std::string* error = nullptr);
+    ~Window() override;
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // The GL backend that draws into this window.
+    std::unique_ptr<RenderBackend> CreateRenderBackend();
+    // Makes this window the screen of `screen`: its size now, and resizes both ways later.
+    void AttachScreen(ScreenSystem& screen);
+
+    // Reads the pending events: closing, resizes, the mouse as finger 0.
+    void PumpEvents();
+    bool quitRequested() const;
+    void SetFingerSink(std::function<void(const FingerEvent&)> sink);
+
+    int width() const;
+    int height() const;
+    const char* videoDriver() const;
+
+    void ResizeScreen(int width, int height) override;
+
+  private:
+    struct Impl;
+    explicit Window(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

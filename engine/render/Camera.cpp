@@ -1,0 +1,72 @@
+#include "engine/render/Camera.h"
+
+#include <cmath>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
+
+namespace engine {
+
+int Camera::targetWidth() const {
+    return target_ ? target_->width() : Screen::width();
+}
+int Camera::targetHeight() const {
+    return target_ ? target_->height() : Screen::height();
+}
+
+PixelRect Camera::pixelRect() const {
+    const float w = static_cast<float>(targetWidth()), h = static_cast<float>(targetHeight());
+    int x0 = static_cast<int>(std::lround(rect_.x * w));
+    int y0 = static_cast<int>(std::lround(rect_.y * h));
+    int x1 = static_cast<int>(std::lround((rect_.x + rect_.width) * w));
+    int y1 = static_cast<int>(std::lround((rect_.y + rect_.height) * h));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+PixelRect Camera::clippedPixelRect() const {
+    PixelRect r = pixelRect();
+    int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
+    int x1 = std::min(r.x + r.width, targetWidth()), y1 = std::min(r.y + r.height, targetHeight());
+    if (x1 <= x0 || y1 <= y0) return {x0, y0, 0, 0};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+float Camera::aspect() const {
+    PixelRect r = pixelRect();
+    if (r.width <= 0 || r.height <= 0) return 1.0f;
+    return static_cast<float>(r.width) / static_cast<float>(r.height);
+}
+
+Matrix4x4 Camera::worldToCameraMatrix() const {
+    const Transform* t = transform();
+    return Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one()).inverse();
+}
+
+Matrix4x4 Camera::projectionMatrix() const {
+    float a = aspect();
+    if (orthographic_)
+        return Matrix4x4::Ortho(-orthoSize_ * a, orthoSize_ * a, -orthoSize_, orthoSize_, near_,
+                                far_);
+    return Matrix4x4::Perspective(fov_, a, near_, far_);
+}
+
+void Camera::OnEnable() {
+    Runtime::Current().System<RenderSystem>().Register(this);
+}
+
+void Camera::OnDisable() {
+    if (auto* rs = Runtime::Current().FindSystem<RenderSystem>()) rs->Unregister(this);
+}
+
+void Light::OnEnable() {
+    Runtime::Current().System<RenderSystem>().Register(this);
+}
+
+void Light::OnDisable() {
+    if (auto* rs = Runtime::Current().FindSystem<RenderSystem>()) rs->Unregister(this);
+}
+
+}  // namespace engine

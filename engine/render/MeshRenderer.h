@@ -1,0 +1,34 @@
+#pragma once
+// A mesh on an object (MeshFilter) and the renderer that draws it with one material per
+// sub-mesh (MeshRenderer). Extra materials draw the last sub-mesh again.
+
+#include <memory>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class Mesh;
+
+class MeshFilter : public Component {
+  public:
+    const std::shared_ptr<Mesh>& sharedMesh() const { return mesh_; }
+    void SetSharedMesh(std::shared_ptr<Mesh> mesh);
+    // This filter's own mesh: a copy of the shared one (or a new empty mesh), made on first use.
+    const std::shared_ptr<Mesh>& mesh();
+    void SetMesh(std::shared_ptr<Mesh> mesh);
+
+  private:
+    std::shared_ptr<Mesh> mesh_;
+    bool owned_ = false;
+};
+
+class MeshRenderer : public Renderer {
+  public:
+    const Mesh* PrepareMesh(const CameraView& view, Matrix4x4& model) override;
+
+  private:
+    Ref<MeshFilter> filter_;
+};
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "engine/render/NullRenderBackend.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/ScreenDrawList.h"
+
+namespace engine {
+
+namespace {
+class NullStorage : public NativeResource {
+  public:
+    explicit NullStorage(std::shared_ptr<int> counter) : counter_(std::move(counter)) {
+        ++*counter_;
+    }
+    ~NullStorage() override { --*counter_; }
+
+  private:
+    std::shared_ptr<int> counter_;
+};
+}  // namespace
+
+NullRenderBackend::NullRenderBackend()
+    : liveTargets_(std::make_shared<int>(0)), liveTextures_(std::make_shared<int>(0)) {}
+
+NullRenderBackend::~NullRenderBackend() = default;
+
+void NullRenderBackend::Touch(const Texture* texture, bool target) {
+    if (!texture) return;
+    NativeSlot& slot = texture->native();
+    if (slot.owner == this && slot.resource) return;
+    slot.resource = std::make_unique<NullStorage>(target ? liveTargets_ : liveTextures_);
+    slot.owner = this;
+}
+
+void NullRenderBackend::BeginFrame(int screenWidth, int screenHeight) {
+    frame_.screenWidth = screenWidth;
+    frame_.screenHeight = screenHeight;
+    frame_.cameras.clear();
+    frame_.draws.clear();
+    frame_.screenLists = 0;
+    frame_.screenCommands = 0;
+}
+
+void NullRenderBackend::RenderCamera(const CameraPass& pass, const DrawItem* items, size_t count) {
+    Touch(pass.target, true);
+    frame_.cameras.push_back({pass.camera, pass.target, pass.targetWidth, pass.targetHeight,
+                              pass.viewport, pass.scissor, pass.clearFlags, pass.clearColor,
+                              frame_.draws.size(), count});
+    for (size_t i = 0; i < count; ++i) {
+        const DrawItem& it = items[i];
+        const Material* m = it.material;
+        Texture* base = m->mainTexture();
+        Touch(base, dynamic_cast<RenderTexture*>(base) != nullptr);
+        frame_.draws.push_back({it.renderer, it.mesh, it.submesh, m, m->color(),
+                                m->emissionEnabled(), m->emissionColor(), base, m->renderQueue()});
+    }
+}
+
+void NullRenderBackend::DrawScreenList(const ScreenDrawList& list, int, int) {
+    ++frame_.screenLists;
+    frame_.screenCommands += list.commands().size();
+    for (const auto& c : list.commands())
+        Touch(c.texture, dynamic_cast<const RenderTexture*>(c.texture) != nullptr);
+}
+
+const NullRenderBackend::CameraRecord* NullRenderBackend::Find(const Camera* camera) const {
+    for (const auto& c : frame_.cameras)
+        if (c.camera == camera) return &c;
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,207 @@
+// The GL backend on a real context: run under an X server (xvfb-run in CI); skipped without one.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Render.h"
+
+using namespace engine;
+
+namespace {
+
+class RenderGl : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (run under xvfb-run)";
+        WindowOptions wo;
+        wo.width = 64;
+        wo.height = 64;
+        wo.hidden = true;
+        wo.vsync = false;
+        std::string error;
+        window_ = Window::Open(wo, &error);
+        if (!window_) GTEST_SKIP() << "no GL context: " << error;
+        rt_ = std::make_unique<Runtime>();
+        auto backend = window_->CreateRenderBackend();
+        ASSERT_NE(backend, nullptr);
+        rt_->AddSystem(std::make_unique<RenderSystem>(std::move(backend)));
+        window_->AttachScreen(rt_->System<ScreenSystem>());
+    }
+    void TearDown() override {
+        rt_.reset();  // everything drawn goes before the context does
+        window_.reset();
+    }
+
+    Camera* MakeCamera(std::shared_ptr<RenderTexture> target, Color background = Color::blue()) {
+        GameObject* go = GameObject::Create("Cam");
+        go->transform()->SetPosition({0, 0, -5});
+        Camera* cam = go->AddComponent<Camera>();
+        cam->SetTargetTexture(std::move(target));
+        cam->SetBackgroundColor(background);
+        return cam;
+    }
+    MeshRenderer* MakeBox(Color color, MaterialShading shading = MaterialShading::Unlit) {
+        auto m = std::make_shared<Material>("Box", shading);
+        m->SetColor(color);
+        auto* r = CreatePrimitive(PrimitiveType::Box, "Box")->GetComponent<MeshRenderer>();
+        r->SetSharedMaterial(m);
+        return r;
+    }
+    static Color32 At(const RenderTexture& rt, int x, int y) {
+        std::vector<uint8_t> px;
+        EXPECT_TRUE(rt.ReadPixels(px));
+        return RenderTexture::PixelAt(px, rt.width(), x, y);
+    }
+
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<Runtime> rt_;
+};
+
+constexpr Color32 kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255};
+
+TEST_F(RenderGl, RedBoxInFrontOfTheCameraIsRedAtTheCentreOfTheTarget) {
+    auto target = std::make_shared<RenderTexture>(64, 64, 24);
+    std::vector<uint8_t> none;
+    EXPECT_FALSE(target->ReadPixels(none));  // nothing rendered into it yet
+    MakeCamera(target);
+    MakeBox(Color::red());
+    rt_->Step();
+    EXPECT_EQ(At(*target, 32, 32), kRed);
+    EXPECT_EQ(At(*target, 1, 1), kBlue);
+    EXPECT_EQ(At(*target, 62, 62), kBlue);
+
+    // Lit from the front it stays a pure red, darker than unlit.
+    MeshRenderer* lit = MakeBox(Color::red(), MaterialShading::Lit);
+    lit->transform()->SetPosition({0, 0, -1});
+    GameObject::Create("Sun")->AddComponent<Light>()->transform()->SetEulerAngles({0, 0, 0});
+    rt_->Step();
+    const Color32 c = At(*target, 32, 32);
+    EXPECT_GT(c.r, 150);
+    EXPECT_EQ(c.g, 0);
+    EXPECT_EQ(c.b, 0);
+}
+
+TEST_F(RenderGl, ViewportKeepsItsShapeAndIsCutAtTheTargetEdges) {
+    auto target = std::make_shared<RenderTexture>(100, 100, 24);
+    Camera* under = MakeCamera(target, Color::green());
+    under->SetDepth(-1);
+    Camera* cam = MakeCamera(target);
+    MeshRenderer* box = MakeBox(Color::red());
+    box->transform()->SetLocalScale({0.3f, 0.3f, 0.3f});
+    struct Case {
+        Rect rect;
+        int redX, redY;      // where the box shows
+        int otherX, otherY;  // and a pixel showing this camera's background
+        int greenX, greenY;  // a pixel outside the viewport: the camera below
+    };
+    const Case cases[] = {
+        {{0.5f, 0, 0.5f, 1}, 75, 50, 95, 50, 25, 50},
+        // Reaches below and above the target: centred, squeezed horizontally, cut at both edges.
+        {{0, -0.5f, 1, 2}, 50, 50, 50, 5, -1, -1},
+        // Starts at the middle and reaches past the top: the centre lands on the top edge.
+        {{0, 0.5f, 1, 1}, 50, 98, 50, 60, 50, 10},
+    };
+    for (const Case& c : cases) {
+        cam->SetRect(c.rect);
+        rt_->Step();
+        EXPECT_EQ(At(*target, c.redX, c.redY), kRed) << c.rect.y;
+        EXPECT_EQ(At(*target, c.otherX, c.otherY), kBlue) << c.rect.y;
+        if (c.greenX >= 0) {
+            EXPECT_EQ(At(*target, c.greenX, c.greenY), kGreen) << c.rect.y;
+        }
+    }
+}
+
+TEST_F(RenderGl, CullingMaskAndEmissionShowInThePixels) {
+    auto target = std::make_shared<RenderTexture>(32, 32, 24);
+    Camera* cam = MakeCamera(target);
+    MeshRenderer* lamp = MakeBox(Color::black(), MaterialShading::Lit);
+    lamp->gameObject()->SetLayer(5);
+    lamp->material()->SetEmissionColor(Color::green());
+    rt_->Step();
+    EXPECT_EQ(At(*target, 16, 16), (Color32{0, 0, 0, 255}));  // dark glass
+
+    lamp->material()->EnableKeyword("_EMISSION");
+    rt_->Step();
+    EXPECT_EQ(At(*target, 16, 16), kGreen);
+
+    cam->SetCullingMask(~(1 << 5));
+    rt_->Step();
+    EXPECT_EQ(At(*target, 16, 16), kBlue);
+}
+
+TEST_F(RenderGl, MirrorTargetShowsOnAQuadOfTheScreenInTheSameFrame) {
+    auto mirror = std::make_shared<RenderTexture>(32, 32, 24);
+    Camera* mirrorCam = MakeCamera(mirror, Color::red());
+    mirrorCam->SetCullingMask(1 << 1);                  // sees nothing but its background
+    MakeCamera(nullptr, Color::blue())->SetDepth(-10);  // depth does not put the screen first
+    auto screenMaterial = std::make_shared<Material>("Mirror", MaterialShading::Unlit);
+    screenMaterial->SetTexture(Material::kBaseMap, mirror);
+    GameObject* quad = CreatePrimitive(PrimitiveType::Quad, "Quad");
+    quad->GetComponent<MeshRenderer>()->SetSharedMaterial(screenMaterial);
+    rt_->Step();
+    std::vector<uint8_t> px;
+    int w = 0, h = 0;
+    ASSERT_TRUE(rt_->System<RenderSystem>().backend().ReadScreenPixels(px, w, h));
+    EXPECT_EQ(w, 64);
+    EXPECT_EQ(RenderTexture::PixelAt(px, w, 32, 32), kRed);
+    EXPECT_EQ(RenderTexture::PixelAt(px, w, 2, 2), kBlue);
+}
+
+TEST_F(RenderGl, OrientationRequestTurnsTheWindow) {
+    MakeCamera(nullptr, Color::blue());
+    Screen::SetSize(64, 32);
+    Screen::RequestOrientation(ScreenOrientation::Portrait);
+    EXPECT_EQ(Screen::width(), 32);
+    EXPECT_EQ(Screen::height(), 64);
+    for (int i = 0; i < 5; ++i) {
+        window_->PumpEvents();  // the window system's answer must not undo the turn
+        rt_->Step();
+    }
+    EXPECT_EQ(Screen::orientation(), ScreenOrientation::Portrait);
+    EXPECT_EQ(window_->width(), 32);
+    EXPECT_EQ(window_->height(), 64);
+    std::vector<uint8_t> px;
+    int w = 0, h = 0;
+    ASSERT_TRUE(rt_->System<RenderSystem>().backend().ReadScreenPixels(px, w, h));
+    EXPECT_EQ(w, 32);
+    EXPECT_EQ(h, 64);
+    EXPECT_EQ(RenderTexture::PixelAt(px, w, 31, 63), kBlue);
+}
+
+class MaskedPass : public ScreenPass {
+  public:
+    void BuildScreenDrawList(ScreenDrawList& list, int w, int h) override {
+        const Color32 white{255, 255, 255, 255};
+        list.PushClipRect({0, 0, w / 2, h});
+        list.AddRect({0, 0, float(w), float(h / 4)}, white,
+                     nullptr);  // bottom band, left half only
+        list.PopClipRect();
+        list.BeginMask();
+        list.AddRect({0, h * 0.5f, w * 0.25f, h * 0.5f}, white, nullptr);  // top-left quarter
+        list.EndMask();
+        list.AddRect({0, h * 0.5f, float(w), h * 0.5f}, {0, 255, 0, 255}, nullptr);
+        list.PopMask();
+    }
+};
+
+TEST_F(RenderGl, CanvasPassClipsAndMasksOverTheCameras) {
+    MakeCamera(nullptr, Color::blue());
+    MaskedPass pass;
+    rt_->System<RenderSystem>().AddScreenPass(&pass);
+    rt_->Step();
+    std::vector<uint8_t> px;
+    int w = 0, h = 0;
+    ASSERT_TRUE(rt_->System<RenderSystem>().backend().ReadScreenPixels(px, w, h));
+    EXPECT_EQ(RenderTexture::PixelAt(px, w, 10, 5), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(RenderTexture::PixelAt(px, w, 50, 5), kBlue);
+    EXPECT_EQ(RenderTexture::PixelAt(px, w, 8, 56), kGreen);
+    EXPECT_EQ(RenderTexture::PixelAt(px, w, 40, 56), kBlue);
+    rt_->System<RenderSystem>().RemoveScreenPass(&pass);
+}
+
+}  // namespace
