@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/ScriptedInputSource.h"
+#include "engine/platform/Screen.h"
 
 namespace engine {
 
@@ -28,6 +29,12 @@ void InputSystem::OnInput(Runtime&) {
 void InputSystem::Update() {
     snapshot_.ClearEvents();
     if (source_) source_->Poll(snapshot_);
+    // A source that knows the screen (the scripted one in tests) is the device that sizes it.
+    if (snapshot_.screenReported) {
+        Runtime::Current().System<ScreenSystem>().OnDeviceResized(
+            static_cast<int>(std::lround(snapshot_.screenSize.x)),
+            static_cast<int>(std::lround(snapshot_.screenSize.y)));
+    }
 
     previousTouches_.swap(touches_);
     touches_.clear();
@@ -185,17 +192,6 @@ bool Input::anyKeyDown() {
     const InputSystem* s = Sys();
     return s &&
            (s->snapshot().keysPressed.any() || s->snapshot().mousePressed.any() || s->mouseDown(0));
-}
-
-int Screen::width() {
-    return static_cast<int>(std::lround(size().x));
-}
-int Screen::height() {
-    return static_cast<int>(std::lround(size().y));
-}
-Vector2 Screen::size() {
-    const InputSystem* s = Sys();
-    return s ? s->screenSize() : Vector2{1920, 1080};
 }
 
 }  // namespace engine

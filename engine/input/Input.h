@@ -1,6 +1,6 @@
 #pragma once
 // The input facade. `InputSystem` polls the installed source at the start of every frame
-// (before pointer dispatch and every Update); `Input` and `Screen` read what it saw.
+// (before pointer dispatch and every Update); `Input` reads what it saw.
 //
 // Mouse simulation: while simulation is on (the default) the first touch also drives mouse
 // button 0 and the mouse position, so code that reads "the primary pointer" works with a
@@ -38,7 +38,6 @@ class InputSystem : public RuntimeSystem {
 
     // This frame's state.
     const std::vector<Touch>& touches() const { return touches_; }
-    Vector2 screenSize() const { return snapshot_.screenSize; }
     const InputSnapshot& snapshot() const { return snapshot_; }
     Vector2 mousePosition() const { return mousePosition_; }
     bool mouseHeld(int button) const;
@@ -85,14 +84,6 @@ struct Input {
     static bool GetKeyUp(KeyCode key);
     static bool anyKey();
     static bool anyKeyDown();
-};
-
-// Size of the screen (the window on the desktop) in pixels, as the input source reports it;
-// 1920 x 1080 until a source says otherwise.
-struct Screen {
-    static int width();
-    static int height();
-    static Vector2 size();
 };
 
 }  // namespace engine

@@ -45,6 +45,7 @@ struct TouchReport {
 // What a source saw since its previous report. Edges ("pressed", "released") are kept
 // apart from the held state so that a press and release within one frame is not lost.
 struct InputSnapshot {
+    bool screenReported = false;  // the source knows the screen size
     Vector2 screenSize{1920, 1080};
     std::vector<TouchReport> touches;  // in the order the fingers went down
     bool mousePresent = false;

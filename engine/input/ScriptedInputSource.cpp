@@ -90,6 +90,7 @@ void ScriptedInputSource::KeyUp(KeyCode key) {
 }
 
 void ScriptedInputSource::Poll(InputSnapshot& out) {
+    out.screenReported = screenSet_;
     out.screenSize = screen_;
     out.touches.clear();
     for (Finger& f : fingers_) {

@@ -10,7 +10,10 @@ namespace engine {
 
 class ScriptedInputSource : public InputSource {
   public:
-    void SetScreenSize(float width, float height) { screen_ = {width, height}; }
+    void SetScreenSize(float width, float height) {
+        screen_ = {width, height};
+        screenSet_ = true;
+    }
 
     // Touches. A finger lifted in the same frame it went down ends one frame later, so that
     // both phases are seen.
@@ -46,6 +49,7 @@ class ScriptedInputSource : public InputSource {
     void EndTouch(int fingerId, bool canceled);
 
     Vector2 screen_{1920, 1080};
+    bool screenSet_ = false;
     std::vector<Finger> fingers_;
     bool mousePresent_ = false;
     Vector2 mouse_;

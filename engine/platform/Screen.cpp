@@ -48,6 +48,10 @@ int Screen::width() {
 int Screen::height() {
     return Runtime::Current().System<ScreenSystem>().height();
 }
+Vector2 Screen::size() {
+    auto& s = Runtime::Current().System<ScreenSystem>();
+    return {static_cast<float>(s.width()), static_cast<float>(s.height())};
+}
 ScreenOrientation Screen::orientation() {
     return Runtime::Current().System<ScreenSystem>().orientation();
 }

@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "engine/core/Math.h"
 #include "engine/core/Runtime.h"
 
 namespace engine {
@@ -50,6 +51,7 @@ class ScreenSystem : public RuntimeSystem {
 struct Screen {
     static int width();
     static int height();
+    static Vector2 size();
     static ScreenOrientation orientation();
     static void RequestOrientation(ScreenOrientation o);
     static void SetSize(int width, int height);
