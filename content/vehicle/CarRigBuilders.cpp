@@ -1,5 +1,7 @@
 #include "content/vehicle/CarRigBuilders.h"
 
+namespace content {
+
 CarCamera* BuildCarCameraRig(engine::Transform*, const CarRigDimensions&) {
     return nullptr;
 }
@@ -21,3 +23,5 @@ CarLine* BuildCarLine(engine::Transform*) {
 CarRig BuildCarRig(engine::Transform*, const CarRigDimensions&) {
     return {};
 }
+
+}  // namespace content

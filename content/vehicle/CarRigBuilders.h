@@ -20,6 +20,8 @@ class CarLine;
 class CarSouce;
 class CarText;
 
+namespace content {
+
 struct CarRigDimensions {
     engine::Vector3 origin{0, 0, 0};
     float length = 4.5f;
@@ -78,3 +80,5 @@ std::shared_ptr<engine::Material> BuildCarLineMaterial();
 CarLine* BuildCarLine(engine::Transform* car);
 // All of the above.
 CarRig BuildCarRig(engine::Transform* car, const CarRigDimensions& dims);
+
+}  // namespace content
