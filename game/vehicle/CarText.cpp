@@ -1,0 +1,4 @@
+#include "game/vehicle/CarText.h"
+
+void CarText::Start() {}
+void CarText::SetCarTextView() {}
