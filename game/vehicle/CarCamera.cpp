@@ -12,7 +12,7 @@
 
 using engine::Camera;
 using engine::GameObject;
-using engine::Mathf;
+namespace Mathf = engine::Mathf;
 using engine::Transform;
 using engine::Vector3;
 
@@ -23,10 +23,13 @@ GameObject* ChildObject(Transform* parent, std::string_view name) {
     return t ? t->gameObject() : nullptr;
 }
 
-Camera* CameraOn(Transform* t) { return t ? t->gameObject()->GetComponent<Camera>() : nullptr; }
+Camera* CameraOn(Transform* t) {
+    return t ? t->gameObject()->GetComponent<Camera>() : nullptr;
+}
 
 void GiveTarget(Camera* camera, int width, int height) {
-    if (camera) camera->SetTargetTexture(std::make_shared<engine::RenderTexture>(width, height, 24));
+    if (camera)
+        camera->SetTargetTexture(std::make_shared<engine::RenderTexture>(width, height, 24));
 }
 
 void SetActive(const engine::Ref<GameObject>& object, bool on) {

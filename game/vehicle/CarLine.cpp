@@ -3,13 +3,12 @@
 #include <cmath>
 
 #include "engine/core/Math.h"
-#include "engine/core/Runtime.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "game/vehicle/CarController.h"
 
 using engine::GameObject;
-using engine::Mathf;
+namespace Mathf = engine::Mathf;
 using engine::Quaternion;
 using engine::Transform;
 using engine::Vector2;
@@ -21,9 +20,13 @@ constexpr float kPi = 3.14159265358979f;
 constexpr float kDegToRad = kPi / 180.0f;
 constexpr float kMarkerScale = 0.2f;
 
-Vector3 Flat(Vector3 v) { return Vector3(v.x, 0, v.z); }
+Vector3 Flat(Vector3 v) {
+    return Vector3(v.x, 0, v.z);
+}
 
-float HorizontalDistance(Vector3 a, Vector3 b) { return Flat(b - a).magnitude(); }
+float HorizontalDistance(Vector3 a, Vector3 b) {
+    return Flat(b - a).magnitude();
+}
 
 }  // namespace
 
@@ -65,13 +68,6 @@ void CarLine::Update() {
     }
     engine::Mesh* mesh = isD ? mesh_front_.get() : mesh_back_.get();
     if (mesh) DrawRing(*mesh, points, count, triangles_, uv_);
-}
-
-void CarLine::OnDestroy() {
-    // The ribbons stand at the scene root, away from the car: they go with it.
-    if (!engine::Runtime::HasCurrent()) return;
-    if (obj_front) engine::Destroy(obj_front.get());
-    if (obj_back) engine::Destroy(obj_back.get());
 }
 
 void CarLine::SetMessage(Vector3 front, Vector3 back, float angle) {
@@ -134,8 +130,7 @@ CarLine::RibbonResult CarLine::ComputeRibbon(const RibbonInput& in, std::vector<
     if (in.innerRadius > 0.0f)
         sweep = Mathf::Clamp(in.length / (2.0f * kPi * in.innerRadius) * 360.0f, 0.0f, 360.0f);
     const float step = sweep / static_cast<float>(n);
-    const float heading =
-        Vector3::SignedAngle(Vector3::forward(), Flat(in.forward), Vector3::up());
+    const float heading = Vector3::SignedAngle(Vector3::forward(), Flat(in.forward), Vector3::up());
 
     float rInner, rOuter, yaw, y, sigma;
     if (in.isD) {
@@ -194,8 +189,8 @@ void CarLine::DrawRing(engine::Mesh& mesh, std::span<const Vector3> points, int 
     uv.resize(static_cast<size_t>(2 * n));
     for (int v = 0; v < 2 * n; ++v) {
         const int row = v < n ? 0 : 1;
-        uv[static_cast<size_t>(v)] = Vector2(static_cast<float>(row),
-                                              static_cast<float>(v - row * n) / static_cast<float>(n));
+        uv[static_cast<size_t>(v)] = Vector2(
+            static_cast<float>(row), static_cast<float>(v - row * n) / static_cast<float>(n));
     }
     mesh.SetUVs(uv);
     mesh.SetTriangles(triangles);
@@ -215,7 +210,8 @@ Transform* CarLine::CreateMarker(const char* name, Vector3 position) {
     // A second set-up moves the markers it made before.
     Transform* marker = transform()->Find(name);
     if (!marker) {
-        GameObject* sphere = engine::CreatePrimitive(engine::PrimitiveType::Sphere, name, transform());
+        GameObject* sphere =
+            engine::CreatePrimitive(engine::PrimitiveType::Sphere, name, transform());
         // Markers for the maths, not to be seen.
         if (auto* r = sphere->GetComponent<engine::MeshRenderer>()) r->SetEnabled(false);
         marker = sphere->transform();

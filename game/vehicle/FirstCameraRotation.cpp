@@ -10,7 +10,7 @@
 
 using engine::Input;
 using engine::Log;
-using engine::Mathf;
+namespace Mathf = engine::Mathf;
 using engine::Routine;
 using engine::Vector3;
 using engine::WaitForSeconds;

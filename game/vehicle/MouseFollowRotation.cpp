@@ -6,7 +6,7 @@
 #include "game/frame/GameInfo.h"
 
 using engine::Input;
-using engine::Mathf;
+namespace Mathf = engine::Mathf;
 using engine::Quaternion;
 using engine::Touch;
 using engine::TouchPhase;
