@@ -22,6 +22,11 @@ class CarText;
 
 namespace content {
 
+// The layer of the label text: only the label camera films it.
+inline constexpr int kCarLabelLayer = 29;
+// The words on the body label.
+inline constexpr std::string_view kCarLabelText = "教练车";
+
 struct CarRigDimensions {
     engine::Vector3 origin{0, 0, 0};
     float length = 4.5f;
