@@ -314,9 +314,10 @@ void CollectPreOrder(GameObject* g, std::vector<GameObject*>& out) {
 }
 }  // namespace
 
-void Runtime::DestroyNow(GameObject* go) {
-    std::vector<GameObject*> roots{go};
-    // Shared with scene tear-down: disable everything first, then destroy everything.
+void Runtime::DestroyNow(GameObject* go) { DestroyTrees({go}); }
+
+void Runtime::DestroyTrees(const std::vector<GameObject*>& roots) {
+    // Every object of the trees is disabled before any is destroyed.
     std::vector<GameObject*> all;
     for (GameObject* r : roots) CollectPreOrder(r, all);
     std::vector<Ref<Component>> comps;
@@ -359,26 +360,11 @@ void Runtime::CompactBehaviours() {
 
 void Runtime::TearDownScene(Scene& scene) {
     ForEachSystem([&](RuntimeSystem& s) { s.OnSceneUnloading(*this, scene); });
+    // Objects made by OnDestroy handlers of the scene go with it too.
     for (int guard = 0; guard < 16 && !scene.roots.empty(); ++guard) {
         std::vector<GameObject*> roots;
         for (Transform* t : scene.roots) roots.push_back(t->gameObject());
-        // Disable every object of the scene before any is destroyed.
-        std::vector<GameObject*> all;
-        for (GameObject* r : roots) CollectPreOrder(r, all);
-        std::vector<Ref<Component>> comps;
-        for (GameObject* g : all) {
-            g->activeInHierarchy_ = false;
-            for (auto& c : g->components_) comps.emplace_back(c.get());
-        }
-        for (auto& r : comps) {
-            if (Component* c = r.get()) {
-                scheduler_->StopAllOf(c);
-                if (c->enableCalled_) CallDisable(c);
-            }
-        }
-        std::vector<Ref<GameObject>> refs(roots.begin(), roots.end());
-        for (auto& r : refs)
-            if (r) DestroyNow(r.get());
+        DestroyTrees(roots);
     }
     ProcessDestroys();
 }

@@ -134,6 +134,7 @@ private:
     void ProcessDelayedCalls();
     void ProcessDestroys();
     void DestroyNow(GameObject* go);
+    void DestroyTrees(const std::vector<GameObject*>& roots);
     void DestroyComponentNow(Component* c);
     void CompactBehaviours();
     void UnregisterObject(GameObject* go);
