@@ -54,7 +54,7 @@ CarGears UI_Gears_Hand::GearOf(std::string_view gate) {
 
 void UI_Gears_Hand::Start() {
     manualGears = CarGears::N;
-    name_default = "N";
+    name_default.assign(1, 'N');  // (a string-literal assignment trips a false GCC 12 warning)
     posList.clear();
     if (Transform* parent = posParent.get()) {
         for (int k = 0; k < parent->childCount(); ++k)
