@@ -266,26 +266,24 @@ void Runtime::RefreshActive(GameObject* root) {
 void Runtime::RequestDestroy(GameObject* go) {
     if (!go || go->destroyRequested_) return;
     go->destroyRequested_ = true;
-    destroyQueue_.push_back(go);
+    destroyQueue_.emplace_back(go);
 }
 
 void Runtime::RequestDestroy(Component* c) {
     if (!c || c->destroyRequested_) return;
     c->destroyRequested_ = true;
-    componentDestroyQueue_.push_back(c);
+    componentDestroyQueue_.emplace_back(c);
 }
 
 void Runtime::ProcessDestroys() {
     for (int guard = 0; guard < 64 && (!destroyQueue_.empty() || !componentDestroyQueue_.empty()); ++guard) {
-        std::vector<Component*> comps;
+        std::vector<Ref<Component>> comps;
         comps.swap(componentDestroyQueue_);
-        std::vector<Ref<Component>> compRefs(comps.begin(), comps.end());
-        for (auto& r : compRefs)
+        for (auto& r : comps)
             if (r) DestroyComponentNow(r.get());
-        std::vector<GameObject*> objs;
+        std::vector<Ref<GameObject>> objs;
         objs.swap(destroyQueue_);
-        std::vector<Ref<GameObject>> refs(objs.begin(), objs.end());
-        for (auto& r : refs)
+        for (auto& r : objs)
             if (r) DestroyNow(r.get());
     }
 }
