@@ -266,26 +266,24 @@ void Runtime::RefreshActive(GameObject* root) {
 void Runtime::RequestDestroy(GameObject* go) {
     if (!go || go->destroyRequested_) return;
     go->destroyRequested_ = true;
-    destroyQueue_.push_back(go);
+    destroyQueue_.emplace_back(go);
 }
 
 void Runtime::RequestDestroy(Component* c) {
     if (!c || c->destroyRequested_) return;
     c->destroyRequested_ = true;
-    componentDestroyQueue_.push_back(c);
+    componentDestroyQueue_.emplace_back(c);
 }
 
 void Runtime::ProcessDestroys() {
     for (int guard = 0; guard < 64 && (!destroyQueue_.empty() || !componentDestroyQueue_.empty()); ++guard) {
-        std::vector<Component*> comps;
+        std::vector<Ref<Component>> comps;
         comps.swap(componentDestroyQueue_);
-        std::vector<Ref<Component>> compRefs(comps.begin(), comps.end());
-        for (auto& r : compRefs)
+        for (auto& r : comps)
             if (r) DestroyComponentNow(r.get());
-        std::vector<GameObject*> objs;
+        std::vector<Ref<GameObject>> objs;
         objs.swap(destroyQueue_);
-        std::vector<Ref<GameObject>> refs(objs.begin(), objs.end());
-        for (auto& r : refs)
+        for (auto& r : objs)
             if (r) DestroyNow(r.get());
     }
 }
@@ -314,9 +312,10 @@ void CollectPreOrder(GameObject* g, std::vector<GameObject*>& out) {
 }
 }  // namespace
 
-void Runtime::DestroyNow(GameObject* go) {
-    std::vector<GameObject*> roots{go};
-    // Shared with scene tear-down: disable everything first, then destroy everything.
+void Runtime::DestroyNow(GameObject* go) { DestroyTrees({go}); }
+
+void Runtime::DestroyTrees(const std::vector<GameObject*>& roots) {
+    // Every object of the trees is disabled before any is destroyed.
     std::vector<GameObject*> all;
     for (GameObject* r : roots) CollectPreOrder(r, all);
     std::vector<Ref<Component>> comps;
@@ -359,26 +358,11 @@ void Runtime::CompactBehaviours() {
 
 void Runtime::TearDownScene(Scene& scene) {
     ForEachSystem([&](RuntimeSystem& s) { s.OnSceneUnloading(*this, scene); });
+    // Objects made by OnDestroy handlers of the scene go with it too.
     for (int guard = 0; guard < 16 && !scene.roots.empty(); ++guard) {
         std::vector<GameObject*> roots;
         for (Transform* t : scene.roots) roots.push_back(t->gameObject());
-        // Disable every object of the scene before any is destroyed.
-        std::vector<GameObject*> all;
-        for (GameObject* r : roots) CollectPreOrder(r, all);
-        std::vector<Ref<Component>> comps;
-        for (GameObject* g : all) {
-            g->activeInHierarchy_ = false;
-            for (auto& c : g->components_) comps.emplace_back(c.get());
-        }
-        for (auto& r : comps) {
-            if (Component* c = r.get()) {
-                scheduler_->StopAllOf(c);
-                if (c->enableCalled_) CallDisable(c);
-            }
-        }
-        std::vector<Ref<GameObject>> refs(roots.begin(), roots.end());
-        for (auto& r : refs)
-            if (r) DestroyNow(r.get());
+        DestroyTrees(roots);
     }
     ProcessDestroys();
 }

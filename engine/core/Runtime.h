@@ -134,6 +134,7 @@ private:
     void ProcessDelayedCalls();
     void ProcessDestroys();
     void DestroyNow(GameObject* go);
+    void DestroyTrees(const std::vector<GameObject*>& roots);
     void DestroyComponentNow(Component* c);
     void CompactBehaviours();
     void UnregisterObject(GameObject* go);
@@ -157,8 +158,9 @@ private:
     std::vector<Component*> startQueue_;
     std::vector<Component*> startPass_;
     std::vector<Component*> batch_;
-    std::vector<GameObject*> destroyQueue_;
-    std::vector<Component*> componentDestroyQueue_;
+    // Weak: an object queued for destruction may already be gone with a torn-down scene.
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<DelayedCall> delayed_;
     std::vector<DelayedCall> delayedPass_;
     bool behavioursDirty_ = false;

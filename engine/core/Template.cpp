@@ -27,20 +27,8 @@ Template TemplateRegistry::Find(std::string_view name) const {
 
 bool TemplateRegistry::Has(std::string_view name) const { return templates_.count(std::string(name)) > 0; }
 
-GameObject* Instantiate(const Template& t, Transform* parent) {
-    if (!t.valid()) {
-        Log::Error("Instantiate: the template is empty");
-        return nullptr;
-    }
-    Runtime& rt = Runtime::Current();
-    rt.BeginBatch();
-    GameObject* root = t.Build();
-    if (root && parent) root->transform()->SetParent(parent, false);
-    rt.EndBatch();
-    return root;
-}
-
-GameObject* Instantiate(const Template& t, Vector3 position, Quaternion rotation, Transform* parent) {
+namespace {
+GameObject* Build(const Template& t, Transform* parent, const Vector3* position, const Quaternion* rotation) {
     if (!t.valid()) {
         Log::Error("Instantiate: the template is empty");
         return nullptr;
@@ -50,10 +38,17 @@ GameObject* Instantiate(const Template& t, Vector3 position, Quaternion rotation
     GameObject* root = t.Build();
     if (root) {
         if (parent) root->transform()->SetParent(parent, false);
-        root->transform()->SetPositionAndRotation(position, rotation);
+        if (position) root->transform()->SetPositionAndRotation(*position, *rotation);
     }
     rt.EndBatch();
     return root;
+}
+}  // namespace
+
+GameObject* Instantiate(const Template& t, Transform* parent) { return Build(t, parent, nullptr, nullptr); }
+
+GameObject* Instantiate(const Template& t, Vector3 position, Quaternion rotation, Transform* parent) {
+    return Build(t, parent, &position, &rotation);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/cockpit/GateButtons.h"
 #include "game/cockpit/UI_Power_Auto.h"
 #include "game/frame/EventName.h"
 #include "game/frame/EventTriggerExt.h"
@@ -34,19 +35,8 @@ void UI_Gears_Auto::Awake() {
         for (int j = 0; j < parent->childCount(); ++j)
             imgList.emplace_back(parent->GetChild(j)->gameObject()->GetComponent<Image>());
     }
-    btnList.clear();
-    if (Transform* parent = btnParent.get()) {
-        for (int j = 0; j < parent->childCount(); ++j) {
-            GameObject* go = parent->GetChild(j)->gameObject();
-            std::string_view gate = j < static_cast<int>(gearsName.size())
-                                        ? gearsName[static_cast<size_t>(j)]
-                                        : std::string_view("N");
-            go->SetName(std::to_string(j) + "_" + std::string(gate));
-            Button* b = go->GetComponent<Button>();
-            btnList.emplace_back(b);
-            if (b) b->onClick().AddListener([this, j] { OnClickBtn_gears(j); }, this);
-        }
-    }
+    BindGateButtons(btnParent.get(), gearsName, btnList, this,
+                    [this](int j) { OnClickBtn_gears(j); });
 }
 
 void UI_Gears_Auto::OnClickBtn_gears(int i) {

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/cockpit/GateButtons.h"
 #include "game/cockpit/UI_Power_Manual.h"
 #include "game/frame/EventName.h"
 #include "game/frame/EventTriggerExt.h"
@@ -53,25 +54,14 @@ CarGears UI_Gears_Hand::GearOf(std::string_view gate) {
 
 void UI_Gears_Hand::Start() {
     manualGears = CarGears::N;
-    name_default = "N";
+    name_default.assign(1, 'N');  // (a string-literal assignment trips a false GCC 12 warning)
     posList.clear();
     if (Transform* parent = posParent.get()) {
         for (int k = 0; k < parent->childCount(); ++k)
             posList.emplace_back(parent->GetChild(k));
     }
-    btnList.clear();
-    if (Transform* parent = btnParent.get()) {
-        for (int j = 0; j < parent->childCount(); ++j) {
-            GameObject* go = parent->GetChild(j)->gameObject();
-            std::string_view gate = j < static_cast<int>(gearsName.size())
-                                        ? gearsName[static_cast<size_t>(j)]
-                                        : std::string_view("N");
-            go->SetName(std::to_string(j) + "_" + std::string(gate));
-            Button* button = go->GetComponent<Button>();
-            btnList.emplace_back(button);
-            if (button) button->onClick().AddListener([this, j] { OnClickBtn_gears(j); }, this);
-        }
-    }
+    BindGateButtons(btnParent.get(), gearsName, btnList, this,
+                    [this](int j) { OnClickBtn_gears(j); });
 }
 
 void UI_Gears_Hand::OnClickBtn_gears(int i) {

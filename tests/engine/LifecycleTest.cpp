@@ -267,3 +267,28 @@ TEST(Runtime, ASystemMadeDuringAPhaseJoinsFromTheNextPhase) {
     rt.Step();
     EXPECT_EQ(maker.made->ticks, 3);
 }
+
+TEST(Runtime, DestroyingAnotherRootFromOnDestroyDuringASceneLoadIsSafe) {
+    struct Owner : Component {
+        GameObject* companion = nullptr;
+        void OnDestroy() override { Destroy(companion); }
+    };
+    Runtime rt;
+    rt.scenes().Register(1, "A", [] {
+        GameObject* ribbon = GameObject::Create("ribbon");
+        GameObject::Create("car")->AddComponent<Owner>()->companion = ribbon;
+    });
+    rt.scenes().Register(2, "B", [] { GameObject::Create("other"); });
+    rt.scenes().LoadNow(1);
+    rt.scenes().LoadScene(2);
+    rt.Step();
+    EXPECT_EQ(GameObject::Find("ribbon"), nullptr);
+    EXPECT_NE(GameObject::Find("other"), nullptr);
+    // And outside a scene change: the companion goes at the end of the same frame.
+    GameObject* ribbon = GameObject::Create("ribbon2");
+    GameObject* car = GameObject::Create("car2");
+    car->AddComponent<Owner>()->companion = ribbon;
+    Destroy(car);
+    rt.Step();
+    EXPECT_EQ(GameObject::Find("ribbon2"), nullptr);
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ExpectNear.h"
+
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -30,11 +32,6 @@ struct BodyTest : ::testing::Test {
     }
 };
 
-void ExpectNear(Vector3 a, Vector3 b, float eps) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
 
 }  // namespace
 

@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "ExpectNear.h"
+
 #include "engine/core/Engine.h"
 
 using namespace engine;
 
 namespace {
-void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
 struct TransformTest : ::testing::Test {
     Runtime rt;
 };

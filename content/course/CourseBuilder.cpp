@@ -1,0 +1,179 @@
+#include "content/course/CourseBuilder.h"
+
+#include <cmath>
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "game/course/AreaCollider.h"
+#include "game/course/CarLineAreaCollider.h"
+#include "game/course/CarLineCollider.h"
+#include "game/course/TrafficCheckLine.h"
+#include "game/course/TrafficLightCrossingGroup.h"
+#include "game/course/TrafficLightGroup.h"
+#include "game/course/TrafficLight_Obj.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using engine::Quaternion;
+using engine::Transform;
+using engine::Vector3;
+
+constexpr float kStopLineDepth = 0.3f;
+
+// A box volume standing on its object's origin: `size` in local axes, rising from the surface.
+engine::BoxCollider* AddBox(GameObject* go, Vector3 size, bool trigger) {
+    auto* box = go->AddComponent<engine::BoxCollider>();
+    box->SetCenter({0, size.y * 0.5f, 0});
+    box->SetSize(size);
+    box->SetIsTrigger(trigger);
+    return box;
+}
+
+// A strip between two points: on the middle of the segment, its right axis against the
+// direction of travel. Null for a segment without horizontal length.
+GameObject* CreateStrip(const std::string& name, Transform* parent, Vector3 from, Vector3 to,
+                        float& length) {
+    Vector3 along{to.x - from.x, 0, to.z - from.z};
+    length = along.magnitude();
+    if (length < 1e-3f) return nullptr;
+    float heading = std::atan2(along.x, along.z) * engine::Mathf::Rad2Deg;
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->SetPositionAndRotation((from + to) * 0.5f,
+                                            Quaternion::Euler(0, heading + 90, 0));
+    return go;
+}
+
+struct Glasses {
+    std::shared_ptr<engine::Material> red, green, yellow;
+};
+
+Glasses MakeGlasses() {
+    auto glass = [](const char* name, engine::Color lit) {
+        auto m = std::make_shared<engine::Material>(name);
+        m->SetColor({lit.r * 0.25f, lit.g * 0.25f, lit.b * 0.25f, 1});
+        m->SetEmissionColor(lit);
+        return m;
+    };
+    return {glass("Deng_R", engine::Color::red()), glass("Deng_G", engine::Color::green()),
+            glass("Deng_Y", engine::Color::yellow())};
+}
+
+void BuildHead(Transform* approach, float width, const Glasses& glasses) {
+    GameObject* head = GameObject::Create("Head", approach);
+    head->transform()->SetLocalPosition({width * 0.5f + 1.0f, 5.0f, 0});
+    struct LampPlace {
+        const char* name;
+        float x;
+    };
+    for (LampPlace lamp :
+         {LampPlace{"Deng2", -0.5f}, LampPlace{"Deng1", 0}, LampPlace{"Deng", 0.5f}}) {
+        GameObject* holder = GameObject::Create(lamp.name, head->transform());
+        holder->transform()->SetLocalPosition({lamp.x, 0, 0});
+        GameObject* glass =
+            engine::CreatePrimitive(engine::PrimitiveType::Box, "deng", holder->transform());
+        glass->transform()->SetLocalScale({0.4f, 1.2f, 0.2f});
+        glass->GetComponent<engine::MeshRenderer>()->SetSharedMaterials(
+            {glasses.red, glasses.green, glasses.yellow});
+    }
+    head->AddComponent<TrafficLight_Obj>();
+}
+
+TrafficLightGroup* BuildApproach(Transform* junction, const char* name,
+                                 const std::optional<ApproachDesc>& desc, const Glasses& glasses) {
+    if (!desc) return nullptr;
+    GameObject* go = GameObject::Create(name, junction);
+    go->transform()->SetPositionAndRotation(desc->stopLine, Quaternion::Euler(0, desc->heading, 0));
+    auto* zone = AddBox(go, {desc->width, desc->height, desc->zoneLength}, true);
+    zone->SetCenter({0, desc->height * 0.5f, -desc->zoneLength * 0.5f});
+
+    GameObject* stop = GameObject::Create("StopLine", go->transform());
+    AddBox(stop, {desc->width, desc->height, kStopLineDepth}, true);
+    stop->AddComponent<TrafficCheckLine>();
+
+    BuildHead(go->transform(), desc->width, glasses);
+    return go->AddComponent<TrafficLightGroup>();
+}
+
+}  // namespace
+
+BuiltCourse BuildCourse(const CourseDesc& desc, Transform* parent) {
+    engine::ConstructionBatch batch;
+    BuiltCourse built;
+    built.root = GameObject::Create(desc.name, parent);
+    Transform* root = built.root->transform();
+
+    GameObject* lanes = GameObject::Create("LaneAreas", root);
+    for (const LaneAreaDesc& lane : desc.lanes) {
+        float length = 0;
+        GameObject* go = CreateStrip(lane.name, lanes->transform(), lane.from, lane.to, length);
+        if (!go) {
+            engine::Log::Error("Course {0}: lane {1} has no length", desc.name, lane.name);
+            continue;
+        }
+        AddBox(go, {length, lane.height, lane.width}, true);
+        auto* area = go->AddComponent<CarLineAreaCollider>();
+        area->type = lane.type;
+        built.lanes.push_back(area);
+    }
+
+    GameObject* lines = GameObject::Create("RoadLines", root);
+    for (const LineStripDesc& line : desc.lines) {
+        float length = 0;
+        GameObject* go = CreateStrip(line.name, lines->transform(), line.from, line.to, length);
+        if (!go) {
+            engine::Log::Error("Course {0}: line {1} has no length", desc.name, line.name);
+            continue;
+        }
+        AddBox(go, {length, line.height, line.width}, true);
+        auto* strip = go->AddComponent<CarLineCollider>();
+        strip->lineType = line.lineType;
+        built.lines.push_back(strip);
+    }
+
+    for (const CheckAreaSetDesc& set : desc.checkAreas) {
+        BuiltCheckAreaSet out;
+        out.root = GameObject::Create(set.name, root);
+        for (bool isLeft : {true, false}) {
+            GameObject* side = GameObject::Create(isLeft ? "left" : "right", out.root->transform());
+            const auto& areas = isLeft ? set.left : set.right;
+            for (size_t i = 0; i < areas.size(); ++i) {
+                const CheckAreaDesc& a = areas[i];
+                GameObject* go =
+                    GameObject::Create("Area" + std::to_string(i + 1), side->transform());
+                go->transform()->SetPositionAndRotation(a.center, Quaternion::Euler(0, a.yaw, 0));
+                AddBox(go, a.size, !a.solid);
+                (isLeft ? out.left : out.right).push_back(go->AddComponent<AreaCollider>());
+            }
+        }
+        built.checkAreas.push_back(std::move(out));
+    }
+
+    Glasses glasses = desc.junctions.empty() ? Glasses{} : MakeGlasses();
+    for (const JunctionDesc& j : desc.junctions) {
+        GameObject* go = GameObject::Create(j.name, root);
+        BuiltJunction out;
+        out.up = BuildApproach(go->transform(), "up", j.up, glasses);
+        out.down = BuildApproach(go->transform(), "down", j.down, glasses);
+        out.left = BuildApproach(go->transform(), "left", j.left, glasses);
+        out.right = BuildApproach(go->transform(), "right", j.right, glasses);
+        out.crossing = go->AddComponent<TrafficLightCrossingGroup>();
+        out.crossing->isCrossing = j.isCrossing;
+        out.crossing->up = out.up;
+        out.crossing->down = out.down;
+        out.crossing->left = out.left;
+        out.crossing->right = out.right;
+        built.junctions.push_back(out);
+    }
+    return built;
+}
+
+}  // namespace content

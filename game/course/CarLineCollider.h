@@ -1,0 +1,16 @@
+#pragma once
+// A painted-line strip of the road. It reports the car's body (tag "car") on the bus:
+// "CarAtRoadLine_First" (true) on entering, "CarAtRoadLine" (true) on every physics step it
+// stays, and on leaving "CarAtRoadLine" (false) followed by "CarAtRoadLine_First" (false).
+
+#include "engine/core/Component.h"
+#include "game/course/RoadLineType.h"
+
+class CarLineCollider : public engine::Component {
+  public:
+    RoadLineType lineType = RoadLineType::DoubleYellow;
+
+    void OnTriggerEnter(engine::Collider* other) override;
+    void OnTriggerStay(engine::Collider* other) override;
+    void OnTriggerExit(engine::Collider* other) override;
+};

@@ -1,0 +1,175 @@
+// The course helper: the trees it builds, and course data read from JSON.
+
+#include "CourseTestKit.h"
+#include "content/course/CourseBuilder.h"
+#include "content/course/CourseJson.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "game/course/AreaCollider.h"
+#include "game/course/CarLineAreaCollider.h"
+#include "game/course/CarLineCollider.h"
+#include "game/course/TrafficCheckLine.h"
+#include "game/course/TrafficLightCrossingGroup.h"
+#include "game/course/TrafficLight_Obj.h"
+
+using namespace coursetest;
+
+namespace {
+
+void ExpectNear(Vector3 a, Vector3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-5f);
+    EXPECT_NEAR(a.y, b.y, 1e-5f);
+    EXPECT_NEAR(a.z, b.z, 1e-5f);
+}
+
+}  // namespace
+
+TEST_F(CourseTest, BuilderMakesTheNamedTreesTheComponentsLookUp) {
+    content::CourseDesc d;
+    d.name = "Road";
+    d.lanes.push_back({"East", CarLineType::Right, {0, 0, 0}, {20, 0, 0}});
+    d.lanes.push_back({"Nowhere", CarLineType::Left, {5, 0, 5}, {5, 0, 5}});
+    d.lines.push_back({"Edge", RoadLineType::OutLine, {0, 0, 2}, {0, 0, -8}});
+    content::CheckAreaSetDesc set{
+        "K303", {{{0, 0, 10}}, {{0, 0, 20}}}, {{{4, 0, 10}, 0, {3, 2, 1}, true}}};
+    d.checkAreas.push_back(set);
+    content::JunctionDesc j;
+    j.name = "J1";
+    j.isCrossing = false;
+    j.up = content::ApproachDesc{{0, 0, 40}, 0};
+    d.junctions.push_back(j);
+    content::BuiltCourse c = content::BuildCourse(d);
+
+    EXPECT_EQ(log.CountContaining("lane Nowhere has no length"), 1);
+    ASSERT_EQ(c.lanes.size(), 1u);
+    Transform* root = c.root->transform();
+    Transform* east = root->Find("LaneAreas/East");
+    ASSERT_TRUE(east);
+    EXPECT_EQ(c.lanes[0]->type, CarLineType::Right);
+    ExpectNear(east->position(), {10, 0, 0});
+    ExpectNear(east->right(), {-1, 0, 0});    // along the lane, against the travel
+    ExpectNear(east->forward(), {0, 0, -1});  // the right-hand side of a car driving east
+    auto* box = east->gameObject()->GetComponent<BoxCollider>();
+    EXPECT_TRUE(box->isTrigger());
+    ExpectNear(box->size(), {20, 2, 3.5f});
+    Transform* edge = root->Find("RoadLines/Edge");
+    ASSERT_TRUE(edge);
+    EXPECT_EQ(edge->gameObject()->GetComponent<CarLineCollider>()->lineType, RoadLineType::OutLine);
+    ExpectNear(edge->right(), {0, 0, 1});
+
+    ASSERT_TRUE(root->Find("K303/left/Area1"));
+    ASSERT_TRUE(root->Find("K303/left/Area2"));
+    ASSERT_TRUE(root->Find("K303/right/Area1"));
+    EXPECT_EQ(c.checkAreas[0].left.size(), 2u);
+    EXPECT_TRUE(c.checkAreas[0].left[1]->IsLeft());
+    EXPECT_FALSE(c.checkAreas[0].right[0]->IsLeft());
+    EXPECT_FALSE(c.checkAreas[0].right[0]->GetComponent<BoxCollider>()->isTrigger());
+
+    ASSERT_EQ(c.junctions.size(), 1u);
+    EXPECT_FALSE(c.junctions[0].crossing->isCrossing);
+    EXPECT_EQ(c.junctions[0].crossing->up.get(), c.junctions[0].up);
+    EXPECT_EQ(c.junctions[0].down, nullptr);
+    ASSERT_TRUE(root->Find("J1/up/StopLine"));
+    rt.Step();
+    EXPECT_EQ(
+        root->Find("J1/up/StopLine")->gameObject()->GetComponent<TrafficCheckLine>()->group.get(),
+        c.junctions[0].up);
+    for (const char* lamp : {"Deng", "Deng1", "Deng2"}) {
+        Transform* glass = root->Find(std::string("J1/up/Head/") + lamp + "/deng");
+        ASSERT_TRUE(glass) << lamp;
+        EXPECT_EQ(glass->gameObject()->GetComponent<Renderer>()->sharedMaterials().size(), 3u);
+    }
+    TrafficLight_Obj* head = c.junctions[0].up->light_Obj.get();
+    ASSERT_TRUE(head);
+    EXPECT_TRUE(TrafficLight_Obj::IsLit(head->traffic_middle.green));  // started green
+    EXPECT_TRUE(TrafficLight_Obj::IsLit(head->traffic_left.red));
+    EXPECT_EQ(log.errors().size(), 1u);
+}
+
+TEST(CourseJson, ReadsACourse) {
+    const char* text = R"({
+        "name": "KeSan",
+        "lanes": [{"name": "L1", "type": "Sidewalk", "from": [0, 0, 0], "to": [0, 0, 30],
+                   "width": 2}],
+        "lines": [{"name": "S1", "lineType": "TweToThere_Shi", "from": [1, 0, 0], "to": [1, 0, 30]}],
+        "checkAreas": [{"name": "K307", "left": [{"center": [0, 0, 5], "yaw": 90,
+                                                  "size": [4, 2, 1], "solid": true}]}],
+        "junctions": [{"name": "J", "isCrossing": false,
+                       "up": {"stopLine": [0, 0, 40], "heading": 180, "zoneLength": 20}}]
+    })";
+    content::CourseDesc d;
+    std::string error;
+    ASSERT_TRUE(content::ParseCourse(text, "k3.json", d, error)) << error;
+    EXPECT_EQ(d.name, "KeSan");
+    ASSERT_EQ(d.lanes.size(), 1u);
+    EXPECT_EQ(d.lanes[0].type, CarLineType::Sidewalk);
+    EXPECT_EQ(d.lanes[0].width, 2);
+    EXPECT_EQ(d.lanes[0].height, 2);  // the default
+    EXPECT_EQ(d.lanes[0].to.z, 30);
+    EXPECT_EQ(d.lines[0].lineType, RoadLineType::TweToThere_Shi);
+    ASSERT_EQ(d.checkAreas[0].left.size(), 1u);
+    EXPECT_TRUE(d.checkAreas[0].left[0].solid);
+    EXPECT_EQ(d.checkAreas[0].left[0].yaw, 90);
+    EXPECT_TRUE(d.checkAreas[0].right.empty());
+    EXPECT_FALSE(d.junctions[0].isCrossing);
+    ASSERT_TRUE(d.junctions[0].up);
+    EXPECT_EQ(d.junctions[0].up->heading, 180);
+    EXPECT_EQ(d.junctions[0].up->zoneLength, 20);
+    EXPECT_FALSE(d.junctions[0].down);
+}
+
+TEST(CourseJson, ErrorsNameTheFileAndTheField) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"{", "k3.json: not valid JSON"},
+        {"[]", "k3.json: expected an object"},
+        {R"({"lane": []})", "k3.json: lane: unknown field"},
+        {R"({"lanes": {}})", "k3.json: lanes: expected an array"},
+        {R"({"lanes": [{"type": "Left", "from": [0,0,0], "to": [0,0,1]}]})",
+         "k3.json: lanes[0].name: missing"},
+        {R"({"lanes": [{"name": "a", "type": "Middle", "from": [0,0,0], "to": [0,0,1]}]})",
+         "k3.json: lanes[0].type: unknown lane type \"Middle\""},
+        {R"({"lanes": [{"name": "a", "type": "Left", "from": [0,0], "to": [0,0,1]}]})",
+         "k3.json: lanes[0].from: expected [x, y, z]"},
+        {R"({"lanes": [{"name": "a", "type": "Left", "from": [0,0,0], "to": [0,"1",1]}]})",
+         "k3.json: lanes[0].to[1]: expected a number"},
+        {R"({"lanes": [{"name": "a", "type": "Left", "from": [0,0,0], "to": [0,3,0]}]})",
+         "k3.json: lanes[0].to: same place as from"},
+        {R"({"lines": [{"name": "s", "lineType": "None", "from": [0,0,0], "to": [0,0,1]}]})",
+         "k3.json: lines[0].lineType: unknown line type \"None\""},
+        {R"({"lines": [{"name": "s", "lineType": "OutLine", "from": [0,0,0], "to": [0,0,1],
+                        "width": 0}]})",
+         "k3.json: lines[0].width: must be greater than 0"},
+        {R"({"checkAreas": [{"name": "K", "right": [{"center": [0,0,0], "size": [1,-2,1]}]}]})",
+         "k3.json: checkAreas[0].right[0].size[1]: must be greater than 0"},
+        {R"({"checkAreas": [{"name": "K", "left": [{"centre": [0,0,0]}]}]})",
+         "k3.json: checkAreas[0].left[0].centre: unknown field"},
+        {R"({"junctions": [{"name": "J", "isCrossing": 1}]})",
+         "k3.json: junctions[0].isCrossing: expected true or false"},
+        {R"({"junctions": [{"name": "J", "left": {"heading": 90}}]})",
+         "k3.json: junctions[0].left.stopLine: missing"},
+    };
+    for (const Case& c : cases) {
+        content::CourseDesc d;
+        d.name = "untouched";
+        std::string error;
+        EXPECT_FALSE(content::ParseCourse(c.text, "k3.json", d, error)) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+        EXPECT_EQ(d.name, "untouched");
+    }
+}
+
+TEST(CourseJson, LoadsFromAFile) {
+    std::string dir = ::testing::TempDir();
+    std::string path = Files::Join(dir, "course_test.json");
+    ASSERT_TRUE(Files::WriteFileAtomic(path, R"({"name": "FromFile"})"));
+    content::CourseDesc d;
+    std::string error;
+    ASSERT_TRUE(content::LoadCourse(path, d, error)) << error;
+    EXPECT_EQ(d.name, "FromFile");
+    EXPECT_FALSE(content::LoadCourse(Files::Join(dir, "absent.json"), d, error));
+    EXPECT_EQ(error, "absent.json: no such file");
+}
