@@ -12,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "game/course/CarPosMsg.h"
 #include "game/vehicle/CarCamera.h"
 #include "game/vehicle/CarController.h"
 #include "game/vehicle/CarSouce.h"
@@ -149,6 +150,7 @@ GameObject* BuildCar(const CarModel& c) {
     auto* body = car->AddComponent<Rigidbody>();
     body->SetMass(c.mass);
     auto* control = car->AddComponent<CarController>();
+    car->AddComponent<CarPosMsg>();  // the lane tracker
 
     const float front = c.wheelBase * 0.5f + c.frontOverhang;  // z of the front bumper
     const float rear = front - c.length;

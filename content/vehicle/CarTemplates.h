@@ -6,7 +6,7 @@
 //
 // Car-local frame: +Z forward, +X right, +Y up; the root stands on the ground midway between
 // the axles. Tree (names the components and the scene controllers look up):
-//   <root>            Rigidbody, CarController, CarLine, CarLight, CarText
+//   <root>            Rigidbody, CarController, CarPosMsg, CarLine, CarLight, CarText
 //     BodyCollider    tag "car"       the body, solid
 //     FrontBumper     tag "carFront"  the front bumper, solid
 //     wheel_F_L ...   tags "wheel_F_L", "wheel_F_R", "wheel_B_L", "wheel_B_R": the wheel

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "game/course/CarPosMsg.h"
 #include "game/frame/EventCenter.h"
 #include "game/frame/EventName.h"
 #include "game/frame/GameInfo.h"
@@ -120,6 +121,7 @@ void CarController::Awake() {
     }
 
     carText = GetComponent<CarText>();
+    carPosMsg = GetComponent<CarPosMsg>();
     SetClip();
     logLine_.reserve(96);
 }

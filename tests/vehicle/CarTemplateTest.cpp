@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/vehicle/CarRigBuilders.h"
+#include "game/course/CarPosMsg.h"
 #include "game/vehicle/CarCamera.h"
 #include "game/vehicle/CarLight.h"
 #include "game/vehicle/CarLine.h"
@@ -83,6 +84,8 @@ TEST(CarTemplates, EveryNameAndFieldTheComponentsLookUpIsThere) {
         EXPECT_TRUE(car->carCamera && car->carSouce && car->carLine && car->carLight &&
                     car->carText);
         EXPECT_EQ(car->carLine.get(), car->GetComponent<CarLine>());
+        EXPECT_TRUE(car->carPosMsg);
+        EXPECT_EQ(car->carPosMsg.get(), car->GetComponent<CarPosMsg>());
         CarCamera* cam = car->carCamera.get();
         EXPECT_TRUE(cam->obj_first && cam->obj_second && cam->obj_top && cam->trans_first &&
                     cam->firstRotation && cam->followRotation && cam->camera_top &&
