@@ -1,0 +1,266 @@
+#include "content/vehicle/CarTemplates.h"
+
+#include <memory>
+#include <string>
+
+#include "content/vehicle/CarRigBuilders.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "game/course/CarPosMsg.h"
+#include "game/vehicle/CarCamera.h"
+#include "game/vehicle/CarController.h"
+#include "game/vehicle/CarSouce.h"
+
+using namespace engine;
+
+namespace content {
+
+namespace {
+
+// Three compact cars of about 4.5 x 1.7 m. The numbers are those of ordinary small family
+// cars; the drive model's feel comes from its own tables, not from these.
+const std::array<CarModel, kCarModelCount> kModels{{
+    {"Car_Hatch",
+     4.25f,
+     1.70f,
+     1.48f,
+     2.55f,
+     1.47f,
+     0.85f,
+     0.30f,
+     1200,
+     {0, 0.50f, 0.20f},
+     true,
+     Color{0.80f, 0.12f, 0.10f, 1}},
+    {"Car_Sedan",
+     4.50f,
+     1.72f,
+     1.46f,
+     2.60f,
+     1.48f,
+     0.90f,
+     0.31f,
+     1300,
+     {0, 0.52f, 0.22f},
+     true,
+     Color{0.92f, 0.92f, 0.90f, 1}},
+    {"Car_Liftback",
+     4.60f,
+     1.76f,
+     1.45f,
+     2.65f,
+     1.52f,
+     0.93f,
+     0.32f,
+     1380,
+     {0, 0.53f, 0.25f},
+     false,
+     Color{0.15f, 0.30f, 0.62f, 1}},
+}};
+
+constexpr float kBodyClearance = 0.22f;  // underside of the body collider above the ground
+constexpr float kBumperDepth = 0.10f;
+constexpr float kTyreWidth = 0.2f;
+
+std::shared_ptr<Material> Paint(const char* name, Color c) {
+    auto m = std::make_shared<Material>(name);
+    m->SetColor(c);
+    return m;
+}
+
+struct Materials {
+    std::shared_ptr<Material> paint, glass, tyre, metal, trim, needle;
+};
+
+GameObject* Part(PrimitiveType type, const char* name, Transform* parent, Vector3 position,
+                 Vector3 scale, const std::shared_ptr<Material>& material,
+                 Vector3 euler = Vector3{}) {
+    GameObject* go = CreatePrimitive(type, name, parent);
+    Transform* t = go->transform();
+    t->SetLocalPositionAndRotation(position, Quaternion::Euler(euler));
+    t->SetLocalScale(scale);
+    go->GetComponent<MeshRenderer>()->SetSharedMaterial(material);
+    return go;
+}
+
+Transform* Empty(const char* name, Transform* parent, Vector3 position = Vector3{}) {
+    Transform* t = GameObject::Create(name, parent)->transform();
+    t->SetLocalPosition(position);
+    return t;
+}
+
+// A tyre with a spoke across it, so that the spin shows, on a hub that turns about its x axis.
+void WheelMeshes(Transform* hub, float radius, const Materials& m, float side) {
+    // The cylinder primitive stands along Y; turned about Z it lies along the axle.
+    Part(PrimitiveType::Cylinder, "Tyre", hub, Vector3{},
+         {2 * radius, kTyreWidth * 0.5f, 2 * radius}, m.tyre, {0, 0, 90});
+    Part(PrimitiveType::Box, "Spoke", hub, {side * 0.11f, 0, 0}, {0.02f, 1.6f * radius, 0.08f},
+         m.metal);
+}
+
+WheelCollider* Wheel(Transform* root, const char* name, Vector3 at, float radius) {
+    GameObject* go = GameObject::Create(name, root);
+    go->SetTag(name);
+    go->transform()->SetLocalPosition(at);
+    auto* w = go->AddComponent<WheelCollider>();
+    w->SetRadius(radius);
+    w->SetMass(kWheelMass);
+    w->SetSuspensionDistance(kSuspensionDistance);
+    // Stiff tyres: the drive model writes the wheel speed every frame and expects the car to
+    // follow it closely, also on a 10 % slope at 1 km/h.
+    WheelFrictionCurve f = w->forwardFriction();
+    f.extremumSlip = 0.01f;
+    f.stiffness = 1;
+    w->SetForwardFriction(f);
+    WheelFrictionCurve s = w->sidewaysFriction();
+    s.extremumSlip = 0.01f;
+    s.stiffness = 1;
+    w->SetSidewaysFriction(s);
+    return w;
+}
+
+}  // namespace
+
+const std::array<CarModel, kCarModelCount>& CarModels() {
+    return kModels;
+}
+
+std::string_view CarTemplateName(int carNumb) {
+    if (carNumb < 0 || carNumb >= kCarModelCount) carNumb = kDefaultCarModel;
+    return kModels[static_cast<size_t>(carNumb)].name;
+}
+
+GameObject* BuildCar(const CarModel& c) {
+    ConstructionBatch batch;
+    Materials m{Paint("CarPaint", c.paint),
+                Paint("CarGlass", {0.12f, 0.16f, 0.2f, 1}),
+                Paint("CarTyre", {0.08f, 0.08f, 0.08f, 1}),
+                Paint("CarMetal", {0.62f, 0.62f, 0.64f, 1}),
+                Paint("CarTrim", {0.18f, 0.18f, 0.19f, 1}),
+                Paint("CarNeedle", {0.95f, 0.35f, 0.1f, 1})};
+
+    GameObject* car = GameObject::Create(std::string(c.name));
+    Transform* root = car->transform();
+    auto* body = car->AddComponent<Rigidbody>();
+    body->SetMass(c.mass);
+    auto* control = car->AddComponent<CarController>();
+    car->AddComponent<CarPosMsg>();  // the lane tracker
+
+    const float front = c.wheelBase * 0.5f + c.frontOverhang;  // z of the front bumper
+    const float rear = front - c.length;
+    const float halfBase = c.wheelBase * 0.5f;
+    const float halfTrack = c.track * 0.5f;
+
+    // Tagged solids.
+    GameObject* shell = GameObject::Create("BodyCollider", root);
+    shell->SetTag("car");
+    shell->transform()->SetLocalPosition(
+        {0, (kBodyClearance + c.height) * 0.5f, (front - kBumperDepth + rear) * 0.5f});
+    auto* shellBox = shell->AddComponent<BoxCollider>();
+    shellBox->SetSize({c.width, c.height - kBodyClearance, c.length - kBumperDepth});
+
+    GameObject* bumper = GameObject::Create("FrontBumper", root);
+    bumper->SetTag("carFront");
+    bumper->transform()->SetLocalPosition({0, 0.45f, front - kBumperDepth * 0.5f});
+    bumper->AddComponent<BoxCollider>()->SetSize({c.width - 0.1f, 0.3f, kBumperDepth});
+
+    // Wheel colliders, attached so that the car stands on its root at mid travel.
+    const float attach = c.wheelRadius + kSuspensionDistance * 0.5f;
+    control->wheelCol_F_L = Wheel(root, "wheel_F_L", {-halfTrack, attach, halfBase}, c.wheelRadius);
+    control->wheelCol_F_R = Wheel(root, "wheel_F_R", {halfTrack, attach, halfBase}, c.wheelRadius);
+    control->wheelCol_B_L =
+        Wheel(root, "wheel_B_L", {-halfTrack, attach, -halfBase}, c.wheelRadius);
+    control->wheelCol_B_R = Wheel(root, "wheel_B_R", {halfTrack, attach, -halfBase}, c.wheelRadius);
+
+    control->centerOfMass = Empty("CenterOfMass", root, c.centerOfMass);
+
+    // Wheel models at the wheel centres with the car at rest.
+    struct WheelPlace {
+        const char* model;
+        const char* spin;
+        float x, z;
+    };
+    const WheelPlace places[] = {{"WheelModel_F_L", "Disc_F_L", -halfTrack, halfBase},
+                                 {"WheelModel_F_R", "Disc_F_R", halfTrack, halfBase},
+                                 {"WheelModel_B_L", "Spin_B_L", -halfTrack, -halfBase},
+                                 {"WheelModel_B_R", "Spin_B_R", halfTrack, -halfBase}};
+    Transform* models[4];
+    Transform* hubs[4];
+    for (int i = 0; i < 4; ++i) {
+        const WheelPlace& p = places[i];
+        models[i] = Empty(p.model, root, {p.x, c.wheelRadius, p.z});
+        hubs[i] = Empty(p.spin, models[i]);
+        float outward = p.x < 0 ? -1.0f : 1.0f;
+        WheelMeshes(hubs[i], c.wheelRadius, m, outward);
+        if (i < 2) {
+            // The brake disc inboard of the front tyre turns with it.
+            Part(PrimitiveType::Cylinder, "BrakeDisc", hubs[i], {-outward * 0.12f, 0, 0},
+                 {1.2f * c.wheelRadius, 0.012f, 1.2f * c.wheelRadius}, m.metal, {0, 0, 90});
+        }
+    }
+    control->wheelModel_F_L = models[0];
+    control->wheelModel_F_R = models[1];
+    control->wheelModel_B_L = models[2];
+    control->wheelModel_B_R = models[3];
+    control->discBrake_F_L = hubs[0];
+    control->discBrake_F_R = hubs[1];
+
+    // Painted body: lower body, cabin and windows.
+    Transform* shellMeshes = Empty("Shell", root);
+    const float midZ = (front + rear) * 0.5f;
+    const float beltLine = 0.95f;
+    Part(PrimitiveType::Box, "Lower", shellMeshes, {0, (0.3f + beltLine) * 0.5f, midZ},
+         {c.width, beltLine - 0.3f, c.length}, m.paint);
+    Part(PrimitiveType::Box, "Cabin", shellMeshes, {0, (beltLine + c.height) * 0.5f, midZ - 0.25f},
+         {c.width - 0.14f, c.height - beltLine, c.length * 0.5f}, m.glass);
+    Part(PrimitiveType::Box, "Roof", shellMeshes, {0, c.height - 0.02f, midZ - 0.3f},
+         {c.width - 0.18f, 0.04f, c.length * 0.42f}, m.paint);
+
+    // Driver's place (left-hand drive): steering wheel and the two gauges behind it.
+    const Vector3 eye{-0.37f, c.height - 0.29f, -0.25f};
+    Transform* dash = Empty("Dashboard", root);
+    Transform* wheel = Empty("SteeringWheel", dash, {eye.x, 0.93f, eye.z + 0.45f});
+    wheel->SetLocalEulerAngles({-22, 0, 0});  // the column leans towards the driver
+    Part(PrimitiveType::Cylinder, "Rim", wheel, Vector3{}, {0.38f, 0.015f, 0.38f}, m.trim,
+         {90, 0, 0});
+    Part(PrimitiveType::Box, "Spoke", wheel, Vector3{}, {0.34f, 0.04f, 0.02f}, m.metal);
+    control->SteeringWheel = wheel;
+    auto needle = [&](const char* name, float x) {
+        Transform* pivot = Empty(name, dash, {x, 1.0f, eye.z + 0.62f});
+        pivot->SetLocalEulerAngles({-15, 0, 0});
+        // Points up at rest; the gauge turns it about its z axis.
+        Part(PrimitiveType::Box, "Hand", pivot, {0, 0.025f, 0}, {0.006f, 0.05f, 0.004f}, m.needle);
+        return pivot;
+    };
+    control->transRot_km = needle("Needle_km", eye.x - 0.08f);
+    control->transRot_rpm = needle("Needle_rpm", eye.x + 0.08f);
+
+    Empty("Car_Body", root, {eye.x, 0.3f, eye.z});
+
+    CarRigDimensions dims;
+    dims.length = c.length;
+    dims.width = c.width;
+    dims.height = c.height;
+    dims.wheelBase = c.wheelBase;
+    dims.eye = eye;
+    CarRig rig = BuildCarRig(root, dims);
+    control->carCamera = rig.carCamera;
+    control->carSouce = rig.carSouce;
+
+    control->isBreakPower = c.rearWheelDrive;
+    control->brakeTorque_min = 0;  // a released hand brake leaves no drag
+    return car;
+}
+
+void RegisterCarTemplates(TemplateRegistry& registry) {
+    for (const CarModel& c : kModels)
+        registry.Register(std::string(c.name), [&c] { return BuildCar(c); });
+}
+
+}  // namespace content
