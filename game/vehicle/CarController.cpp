@@ -170,6 +170,8 @@ void CarController::Update() {
 
 void CarController::OnDestroy() {
     SubEvent();
+    // Before the first turn the marker stands at the scene root; under a wheel it goes anyway.
+    if (cypos && !cypos->transform()->parent()) engine::Destroy(cypos.get());
 }
 
 // ---- Bus registration -----------------------------------------------------------------------

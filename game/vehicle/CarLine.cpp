@@ -39,6 +39,13 @@ void CarLine::Awake() {
     length = 6.0f;
 }
 
+// The ribbons stand at the scene root; they go with their car (the menu's car chooser makes
+// and drops cars while the scene stays).
+void CarLine::OnDestroy() {
+    engine::Destroy(obj_front.get());
+    engine::Destroy(obj_back.get());
+}
+
 void CarLine::Update() {
     if (!isOpen || !carControl || !frontPos || !backPos) return;
     CarController& car = *carControl;

@@ -65,6 +65,7 @@ class CarLine : public engine::Component {
 
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
     // Creates the two axle markers at the given world points.
     void SetMessage(engine::Vector3 frontPos, engine::Vector3 backPos, float maxAngle);

@@ -186,3 +186,15 @@ TEST(CarTemplates, CourseSensorsSeeTheBodyTheBumperAndEachWheel) {
         EXPECT_EQ(seen->FrameOf("wheel_F_L"), seen->FrameOf("wheel_F_R"));
     }
 }
+
+TEST(CarTemplates, ADestroyedCarTakesItsRootLevelObjectsWithIt) {
+    CarRig f;
+    MakePad();
+    size_t before = f.rt.objectCount();
+    CarController* car = f.Spawn();
+    f.rt.Step();  // the guide-line ribbons and the turn-centre marker exist at the scene root
+    ASSERT_GT(f.rt.objectCount(), before);
+    Destroy(car->gameObject());
+    f.rt.Step();
+    EXPECT_EQ(f.rt.objectCount(), before);
+}
