@@ -5,6 +5,11 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Host.h"
 #include "engine/render/Render.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpritePainter.h"
+#include "engine/ui/Text.h"
 
 using namespace engine;
 
@@ -15,14 +20,24 @@ class Spinner : public Component {
     void Update() override { transform()->Rotate({0, 45 * Time::deltaTime(), 0}); }
 };
 
-// Shows that the host's launch string arrived.
+// Shows that the host's launch string arrived, and hands control back when asked to.
 class LaunchLog : public Component {
   public:
+    int returnAfterFrames = -1;
+
     void Awake() override {
         Runtime::Current().System<HostBridge>().AddReceiver(
             this, kHostReceiverMethod,
             [](std::string_view text) { Log::Info("Launch string: {0}", text); });
     }
+    void Update() override {
+        if (returnAfterFrames < 0 || ++frames_ != returnAfterFrames) return;
+        Log::Info("Handing control back to the host after frame {0}", frames_);
+        Runtime::Current().System<HostBridge>().ReturnToHost(false);
+    }
+
+  private:
+    int frames_ = 0;
 };
 
 // The screen showing the mirror's picture; the mirror camera leaves it out.
@@ -42,10 +57,84 @@ GameObject* Box(const char* name, Vector3 at, Vector3 scale, const std::shared_p
     return go;
 }
 
+RectTransform* UiRect(const char* name, Transform* parent, Vector2 anchor, Vector2 pos,
+                      Vector2 size) {
+    auto* r = GameObject::CreateWith<RectTransform>(name, parent)->transformAs<RectTransform>();
+    r->SetAnchors(anchor, anchor);
+    r->SetPivot(anchor);
+    r->SetSizeDelta(size);
+    r->SetAnchoredPosition(pos);
+    return r;
+}
+
+Image* UiImage(RectTransform* r, std::shared_ptr<Sprite> sprite, Color c) {
+    auto* img = r->gameObject()->AddComponent<Image>();
+    img->SetSprite(std::move(sprite));
+    img->SetColor(c);
+    return img;
+}
+
+Text* UiText(RectTransform* r, const char* text, int size, Color c) {
+    auto* t = r->gameObject()->AddComponent<Text>();
+    t->SetText(text);
+    t->SetFontSize(size);
+    t->SetColor(c);
+    t->SetAlignment(TextAnchor::MiddleCenter);
+    return t;
+}
+
+// The canvas over the 3D view, laid out on the 1920 x 1080 reference.
+void BuildCanvas(std::shared_ptr<RenderTexture> mirror) {
+    SpriteAtlas atlas;
+    // Panels drawn at their own shape, so that the corners stay round when stretched.
+    PixelImage panel(248, 68);
+    panel.FillRoundedRect({0, 0, 248, 68}, 14, Color::white());
+    atlas.Add("panel", std::move(panel));
+    PixelImage frameImage(220, 100);
+    frameImage.FillRoundedRect({0, 0, 220, 100}, 18, Color::white());
+    atlas.Add("frame", std::move(frameImage));
+    PixelImage ring(128, 128);
+    ring.FillRing({64, 64}, 62, 44, Color::white());
+    atlas.Add("ring", std::move(ring));
+    atlas.Build();
+
+    GameObject* root = GameObject::CreateWith<RectTransform>("Canvas");
+    root->AddComponent<Canvas>();
+    root->AddComponent<CanvasScaler>()->matchWidthOrHeight = 0.5f;
+    Transform* canvas = root->transform();
+
+    // The item's title on a panel at the top left.
+    RectTransform* title = UiRect("Title Panel", canvas, {0, 1}, {40, -40}, {620, 170});
+    UiImage(title, atlas.Find("panel"), Color{0.05f, 0.12f, 0.25f, 0.8f});
+    UiText(UiRect("Title", title, {0.5f, 0.5f}, {0, 30}, {580, 70}), "科目二 倒车入库", 56,
+           Color::white());
+    UiText(UiRect("Hint", title, {0.5f, 0.5f}, {0, -42}, {580, 50}),
+           "请系好安全带，<color=#FFD040>鸣笛</color>起步", 36, Color{0.85f, 0.9f, 1, 1});
+
+    // The rear-view mirror at the top centre: the mirror camera's picture, cut to its shape.
+    RectTransform* frame = UiRect("Mirror Frame", canvas, {0.5f, 1}, {0, -24}, {440, 200});
+    UiImage(frame, atlas.Find("frame"), Color{0.1f, 0.1f, 0.1f, 1});
+    RectTransform* view = UiRect("Mirror", frame, {0.5f, 0.5f}, {0, 0}, {412, 172});
+    auto* raw = view->gameObject()->AddComponent<RawImage>();
+    raw->SetTexture(std::move(mirror));
+    raw->SetUvRect({0, 0.29f, 1, 0.42f});
+
+    // A gauge at the bottom right, three quarters filled.
+    RectTransform* gauge = UiRect("Gauge", canvas, {1, 0}, {-60, 60}, {220, 220});
+    UiImage(gauge, atlas.Find("ring"), Color{1, 1, 1, 0.25f});
+    Image* fill = UiImage(UiRect("Fill", gauge, {0.5f, 0.5f}, {0, 0}, {220, 220}),
+                          atlas.Find("ring"), Color{0.2f, 0.8f, 0.35f, 1});
+    fill->SetType(Image::Type::Filled);
+    fill->SetFillMethod(Image::FillMethod::Radial360);
+    fill->SetFillAmount(0.75f);
+    UiText(UiRect("Speed", gauge, {0.5f, 0.5f}, {0, 0}, {200, 60}), "车速 12", 40, Color::white());
+}
+
 }  // namespace
 
-void BuildTestScene() {
-    GameObject::Create(kHostReceiverObject)->AddComponent<LaunchLog>();
+void BuildTestScene(const TestSceneOptions& options) {
+    GameObject::Create(kHostReceiverObject)->AddComponent<LaunchLog>()->returnAfterFrames =
+        options.returnAfterFrames;
 
     GameObject* sun = GameObject::Create("Directional Light");
     sun->transform()->SetEulerAngles({50, -30, 0});
@@ -116,7 +205,7 @@ void BuildTestScene() {
     lr->SetColors(Color::yellow(), Color::red());
 
     GameObject* title = GameObject::Create("Title");
-    title->transform()->SetPosition({-1, 4.2f, 2});
+    title->transform()->SetPosition({-1, 3.6f, 2});
     auto* text = title->AddComponent<TextMesh>();
     text->SetText("岚途学车 模拟驾驶");
     text->SetCharacterSize(1.0f);
@@ -129,4 +218,6 @@ void BuildTestScene() {
     labelText->SetText("后视镜画面");
     labelText->SetCharacterSize(0.5f);
     labelText->SetColor(Color::white());
+
+    BuildCanvas(mirrorTarget);
 }

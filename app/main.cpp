@@ -1,6 +1,7 @@
 // The desktop host of the simulator: it stands in for the phone app that embeds the game.
-// It opens the window (or runs headless), passes the launch string to the game once the
-// first scene has started, and ends the program when the game hands control back.
+// It opens the window (or runs headless), turns the mouse and the keys into touches (the key
+// table is in KeyTable.cpp), passes the launch string to the game once the first scene has
+// started, and ends the program (exit 0) when the game hands control back.
 
 #include <chrono>
 #include <cstdio>
@@ -9,8 +10,11 @@
 #include <memory>
 #include <string>
 
+#include "app/KeyTable.h"
 #include "app/TestScene.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/platform/DesktopInputSource.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
@@ -31,7 +35,8 @@ void Usage() {
         "  --landscape          landscape window (the default)\n"
         "  --frames N           run N frames of 0.02 s each, then exit\n"
         "  --screenshot FILE    write the screen as PNG after the last frame\n"
-        "  --headless           no window: null rendering and audio");
+        "  --headless           no window: null rendering and audio\n"
+        "  --return-after N     the test scene hands control back to the host after N frames");
 }
 
 struct Options {
@@ -41,6 +46,7 @@ struct Options {
     long frames = -1;
     std::string screenshot;
     bool headless = false;
+    long returnAfter = -1;
 };
 
 bool ParseLong(const char* text, long& out) {
@@ -58,6 +64,12 @@ int ParseArgs(int argc, char** argv, Options& o) {
         } else if (std::strcmp(a, "--frames") == 0 && hasValue) {
             if (!ParseLong(argv[++i], o.frames) || o.frames < 0) {
                 std::fprintf(stderr, "drivesim: --frames needs a whole number\n");
+                return 2;
+            }
+        } else if (std::strcmp(a, "--return-after") == 0 && hasValue) {
+            if (!ParseLong(argv[++i], o.returnAfter) || o.returnAfter < 1 ||
+                o.returnAfter > 1000000000) {
+                std::fprintf(stderr, "drivesim: --return-after needs a whole number above 0\n");
                 return 2;
             }
         } else if (std::strcmp(a, "--screenshot") == 0 && hasValue) {
@@ -128,6 +140,9 @@ int main(int argc, char** argv) {
         if (!backend) return 1;
         rt.AddSystem(std::make_unique<engine::RenderSystem>(std::move(backend)));
         window->AttachScreen(screen);
+        auto input = std::make_shared<engine::DesktopInputSource>(KeyFingerTable());
+        window->SetEventSink([input](const engine::WindowEvent& e) { input->OnWindowEvent(e); });
+        rt.System<engine::InputSystem>().SetSource(input);
         engine::Log::Info("Rendering with OpenGL on the {0} video driver, {1}x{2}",
                           window->videoDriver(), window->width(), window->height());
     } else {
@@ -139,9 +154,15 @@ int main(int argc, char** argv) {
 
     bool quit = false;
     auto& host = rt.System<engine::HostBridge>();
-    host.SetReturnHandler([&quit](bool) { quit = true; });
+    host.SetReturnHandler([&quit](bool flag) {
+        engine::Log::Info("The game handed control back to the host ({0})",
+                          engine::FormatBool(flag));
+        quit = true;
+    });
 
-    rt.scenes().Register(0, "TestScene", BuildTestScene);
+    TestSceneOptions sceneOptions;
+    sceneOptions.returnAfterFrames = static_cast<int>(opt.returnAfter);
+    rt.scenes().Register(0, "TestScene", [sceneOptions] { BuildTestScene(sceneOptions); });
     rt.scenes().LoadNow(0);
 
     using Clock = std::chrono::steady_clock;

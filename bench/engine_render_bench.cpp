@@ -1,5 +1,6 @@
 // Frame cost of the render layer: 500 boxes, two cameras into render textures shown on quads,
-// world-space Chinese text, at 960 × 540. The GL case needs an X display (xvfb-run).
+// world-space Chinese text, and a canvas of 100 elements (a panel with a Chinese label each)
+// over it, at 960 × 540. The GL case needs an X display (xvfb-run).
 
 #include <benchmark/benchmark.h>
 
@@ -8,7 +9,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Window.h"
+#include "engine/render/NullRenderBackend.h"
 #include "engine/render/Render.h"
+#include "engine/ui/Ui.h"
 
 using namespace engine;
 
@@ -21,6 +24,36 @@ class Spin : public Component {
 
 // The mirror screens stand on a layer the mirror cameras leave out, as a car's mirrors do.
 constexpr int kScreenLayer = 9;
+
+// A 10 x 10 grid of panels, each with a Chinese label, on the 1920 x 1080 reference.
+void BuildCanvas() {
+    SpriteAtlas atlas;
+    PixelImage panel(96, 48);
+    panel.FillRoundedRect({0, 0, 96, 48}, 10, Color::white());
+    atlas.Add("panel", std::move(panel));
+    atlas.Build();
+    GameObject* root = GameObject::CreateWith<RectTransform>("Canvas");
+    root->AddComponent<Canvas>();
+    root->AddComponent<CanvasScaler>();
+    const char* labels[] = {"倒车入库", "侧方停车", "直角转弯", "曲线行驶", "坡道定点",
+                            "直线行驶", "加减挡位", "变更车道", "靠边停车", "掉头"};
+    for (int i = 0; i < 100; ++i) {
+        auto* r = GameObject::CreateWith<RectTransform>("Item", root->transform())
+                      ->transformAs<RectTransform>();
+        r->SetAnchors({0, 0}, {0, 0});
+        r->SetSizeDelta({170, 80});
+        r->SetAnchoredPosition({110.0f + (i % 10) * 190.0f, 100.0f + (i / 10) * 95.0f});
+        auto* image = r->gameObject()->AddComponent<Image>();
+        image->SetSprite(atlas.Find("panel"));
+        image->SetColor({0.1f, 0.2f, 0.4f, 0.7f});
+        auto* t = GameObject::CreateWith<RectTransform>("Label", r)->transformAs<RectTransform>();
+        t->SetSizeDelta({160, 60});
+        auto* text = t->gameObject()->AddComponent<Text>();
+        text->SetText(labels[i % 10]);
+        text->SetFontSize(30);
+        text->SetAlignment(TextAnchor::MiddleCenter);
+    }
+}
 
 void BuildScene() {
     GameObject::Create("Sun")->AddComponent<Light>()->transform()->SetEulerAngles({50, -30, 0});
@@ -69,6 +102,7 @@ void BuildScene() {
         text->SetText(texts[i]);
         text->SetCharacterSize(1.2f);
     }
+    BuildCanvas();
 }
 
 void Run(benchmark::State& state, Runtime& rt) {
@@ -80,6 +114,8 @@ void Run(benchmark::State& state, Runtime& rt) {
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draws"] = rt.System<RenderSystem>().lastFrameStats().drawItems;
+    if (auto* null = rt.System<RenderSystem>().nullBackend())
+        state.counters["canvasCommands"] = static_cast<double>(null->lastFrame().screenCommands);
 }
 
 void BM_RenderFrameNull(benchmark::State& state) {

@@ -7,13 +7,74 @@
 
 namespace engine {
 
+namespace {
+
+// Keys by the symbol on them (the letter the user reads), not by their place on the board.
+KeyCode ToKeyCode(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
+    if (k >= SDLK_F1 && k <= SDLK_F12)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
+    switch (k) {
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return KeyCode::Return;
+        case SDLK_ESCAPE:
+            return KeyCode::Escape;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDLK_RSHIFT:
+            return KeyCode::RightShift;
+        case SDLK_LCTRL:
+            return KeyCode::LeftControl;
+        case SDLK_RCTRL:
+            return KeyCode::RightControl;
+        case SDLK_LALT:
+            return KeyCode::LeftAlt;
+        case SDLK_RALT:
+            return KeyCode::RightAlt;
+        default:
+            return KeyCode::None;
+    }
+}
+
+int ToButton(Uint8 b) {
+    switch (b) {
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return -1;
+    }
+}
+
+}  // namespace
+
 struct Window::Impl : GlSurface {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     ScreenSystem* screen = nullptr;
-    std::function<void(const FingerEvent&)> fingerSink;
+    std::function<void(const WindowEvent&)> sink;
     bool quit = false;
-    bool mouseDown = false;
 
     ~Impl() override {
         if (context) SDL_GL_DeleteContext(context);
@@ -24,14 +85,31 @@ struct Window::Impl : GlSurface {
     void DrawableSize(int& w, int& h) const override { SDL_GL_GetDrawableSize(window, &w, &h); }
     void Present() override { SDL_GL_SwapWindow(window); }
 
-    void Finger(FingerPhase phase, int x, int y) {
+    // Window units from the top left to drawable pixels from the bottom left.
+    Vector2 ToScreen(int x, int y) const {
         int w = 0, h = 0;
         SDL_GetWindowSize(window, &w, &h);
         int dw = 0, dh = 0;
         DrawableSize(dw, dh);
         const float sx = w > 0 ? float(dw) / float(w) : 1.0f,
                     sy = h > 0 ? float(dh) / float(h) : 1.0f;
-        if (fingerSink) fingerSink({0, phase, {x * sx, (h - y) * sy}});
+        return {x * sx, (h - y) * sy};
+    }
+    void Send(const WindowEvent& e) {
+        if (sink) sink(e);
+    }
+    void Mouse(WindowEvent::Type type, int x, int y, int button) {
+        WindowEvent e;
+        e.type = type;
+        e.position = ToScreen(x, y);
+        e.button = button;
+        Send(e);
+    }
+    void Key(WindowEvent::Type type, SDL_Keycode sym) {
+        WindowEvent e;
+        e.type = type;
+        e.key = ToKeyCode(sym);
+        if (e.key != KeyCode::None) Send(e);
     }
 };
 
@@ -85,21 +163,35 @@ void Window::PumpEvents() {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && impl_->screen)
                     impl_->screen->OnDeviceResized(width(), height());
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    WindowEvent lost;
+                    lost.type = WindowEvent::Type::FocusLost;
+                    impl_->Send(lost);
+                }
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT && !impl_->mouseDown) {
-                    impl_->mouseDown = true;
-                    impl_->Finger(FingerPhase::Began, e.button.x, e.button.y);
-                }
+            case SDL_MOUSEBUTTONUP:
+                if (const int b = ToButton(e.button.button); b >= 0)
+                    impl_->Mouse(e.type == SDL_MOUSEBUTTONDOWN ? WindowEvent::Type::MouseDown
+                                                               : WindowEvent::Type::MouseUp,
+                                 e.button.x, e.button.y, b);
                 break;
             case SDL_MOUSEMOTION:
-                if (impl_->mouseDown) impl_->Finger(FingerPhase::Moved, e.motion.x, e.motion.y);
+                impl_->Mouse(WindowEvent::Type::MouseMove, e.motion.x, e.motion.y, 0);
                 break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT && impl_->mouseDown) {
-                    impl_->mouseDown = false;
-                    impl_->Finger(FingerPhase::Ended, e.button.x, e.button.y);
-                }
+            case SDL_MOUSEWHEEL: {
+                WindowEvent w;
+                w.type = WindowEvent::Type::MouseWheel;
+                w.wheel = e.wheel.preciseY;
+                if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) w.wheel = -w.wheel;
+                impl_->Send(w);
+                break;
+            }
+            case SDL_KEYDOWN:
+                if (!e.key.repeat) impl_->Key(WindowEvent::Type::KeyDown, e.key.keysym.sym);
+                break;
+            case SDL_KEYUP:
+                impl_->Key(WindowEvent::Type::KeyUp, e.key.keysym.sym);
                 break;
             default:
                 break;
@@ -111,8 +203,8 @@ bool Window::quitRequested() const {
     return impl_->quit;
 }
 
-void Window::SetFingerSink(std::function<void(const FingerEvent&)> sink) {
-    impl_->fingerSink = std::move(sink);
+void Window::SetEventSink(std::function<void(const WindowEvent&)> sink) {
+    impl_->sink = std::move(sink);
 }
 
 int Window::width() const {

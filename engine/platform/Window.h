@@ -1,7 +1,8 @@
 #pragma once
 // The desktop window: an SDL2 window with an OpenGL 3.3 core context, the screen device of
 // the runtime (its shape is the screen's orientation), and the one place where window-system
-// events are read. The mouse is finger 0.
+// events are read: closing and resizes it handles itself, the mouse and the keys it hands on
+// as WindowEvents (to the desktop input source).
 
 #include <functional>
 #include <memory>
@@ -9,18 +10,11 @@
 
 #include "engine/core/Math.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/WindowEvent.h"
 
 namespace engine {
 
 class RenderBackend;
-
-enum class FingerPhase { Began, Moved, Ended };
-
-struct FingerEvent {
-    int fingerId;
-    FingerPhase phase;
-    Vector2 position;  // pixels from the bottom left of the screen
-};
 
 struct WindowOptions {
     int width = 960;
@@ -43,10 +37,11 @@ class Window : public ScreenDevice {
     // Makes this window the screen of `screen`: its size now, and resizes both ways later.
     void AttachScreen(ScreenSystem& screen);
 
-    // Reads the pending events: closing, resizes, the mouse as finger 0.
+    // Reads the pending events: closing, resizes (to the attached screen), and the mouse,
+    // the keys and the loss of focus (to the event sink).
     void PumpEvents();
     bool quitRequested() const;
-    void SetFingerSink(std::function<void(const FingerEvent&)> sink);
+    void SetEventSink(std::function<void(const WindowEvent&)> sink);
 
     int width() const;
     int height() const;

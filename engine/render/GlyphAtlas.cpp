@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/render/GlyphSource.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -32,72 +31,89 @@ char32_t NextCodepoint(std::string_view s, size_t& i) {
     return cp;
 }
 
-GlyphAtlas::GlyphAtlas(std::unique_ptr<GlyphSource> source, int size)
-    : source_(source ? std::move(source) : CreateSystemGlyphSource()),
-      texture_(std::make_shared<Texture2D>(size, size, TextureFormat::Alpha8)) {}
+GlyphAtlas::GlyphAtlas(std::shared_ptr<Font> font, int size)
+    : font_(std::move(font)),
+      texture_(
+          std::make_shared<Texture2D>(font_ ? size : 1, font_ ? size : 1, TextureFormat::Alpha8)) {}
 
 GlyphAtlas::~GlyphAtlas() = default;
 
 float GlyphAtlas::Ascent(int pixelSize) {
-    return source_ ? source_->Ascent(pixelSize) : 0.0f;
+    return font_ ? font_->Ascender(pixelSize) : 0.0f;
 }
 float GlyphAtlas::LineHeight(int pixelSize) {
-    return source_ ? source_->LineHeight(pixelSize) : 0.0f;
+    return font_ ? font_->LineHeight(pixelSize) : 0.0f;
 }
 
 const GlyphAtlas::Glyph* GlyphAtlas::Get(char32_t codepoint, int pixelSize) {
-    if (!source_) return nullptr;
+    if (!font_ || pixelSize <= 0) return nullptr;
     const uint64_t key =
         (static_cast<uint64_t>(codepoint) << 16) | static_cast<uint16_t>(pixelSize);
     if (auto it = glyphs_.find(key); it != glyphs_.end())
-        return it->second.known ? &it->second : nullptr;
+        return it->second.known ? &it->second.glyph : nullptr;
 
-    GlyphMetrics m;
-    Glyph g;
-    if (!source_->RenderGlyph(codepoint, pixelSize, m, scratch_)) {
-        glyphs_.emplace(key, g);  // remembered as missing
+    Entry e{false, {}};
+    if (!font_->RenderGlyph(codepoint, pixelSize, bitmap_)) {
+        glyphs_.emplace(key, e);  // remembered as missing
         return nullptr;
     }
-    g.known = true;
-    g.width = m.width;
-    g.height = m.height;
-    g.left = m.left;
-    g.top = m.top;
-    g.advance = m.advance;
-    if (m.width > 0 && m.height > 0) {
+    e.known = true;
+    Glyph& g = e.glyph;
+    const GlyphBitmap& b = bitmap_;
+    g.width = b.width;
+    g.height = b.height;
+    g.left = b.bearingX;
+    g.top = b.bearingY;
+    g.advance = b.advance;
+    if (b.width > 0 && b.height > 0) {
         const int size = texture_->width();
-        if (shelfX_ + m.width + 1 > size) {
+        if (shelfX_ + b.width + 1 > size) {
             shelfX_ = 1;
             shelfY_ += shelfHeight_ + 1;
             shelfHeight_ = 0;
         }
-        if (shelfY_ + m.height + 1 > size || m.width + 2 > size) {
-            if (!fullWarned_) Log::Warning("Glyph atlas is full; further glyphs are left out");
+        if (shelfY_ + b.height + 1 > size || b.width + 2 > size) {
+            // Left out for now; the atlas is emptied before the next frame.
+            if (!fullWarned_) Log::Warning("Glyph atlas is full; it is emptied for the next frame");
             fullWarned_ = true;
-            g.width = g.height = 0;
-        } else {
-            auto& data = texture_->mutableData();
-            // The bitmap's top row goes to the highest atlas row: atlas rows run bottom up.
-            for (int y = 0; y < m.height; ++y) {
-                const int row = shelfY_ + (m.height - 1 - y);
-                std::copy_n(scratch_.data() + static_cast<size_t>(y) * m.width, m.width,
-                            data.data() + static_cast<size_t>(row) * size + shelfX_);
-            }
-            g.visible = true;
-            g.uvMin = {shelfX_ / float(size), shelfY_ / float(size)};
-            g.uvMax = {(shelfX_ + m.width) / float(size), (shelfY_ + m.height) / float(size)};
-            shelfX_ += m.width + 1;
-            shelfHeight_ = std::max(shelfHeight_, m.height);
-            dirty_ = true;
+            full_ = true;
+            leftOut_ = g;
+            leftOut_.width = leftOut_.height = 0;
+            return &leftOut_;  // not remembered: drawn once there is room again
         }
+        auto& data = texture_->mutableData();
+        // The bitmap's top row goes to the highest atlas row: atlas rows run bottom up.
+        for (int y = 0; y < b.height; ++y) {
+            const int row = shelfY_ + (b.height - 1 - y);
+            std::copy_n(b.coverage.data() + static_cast<size_t>(y) * b.width, b.width,
+                        data.data() + static_cast<size_t>(row) * size + shelfX_);
+        }
+        g.visible = true;
+        g.uvMin = {shelfX_ / float(size), shelfY_ / float(size)};
+        g.uvMax = {(shelfX_ + b.width) / float(size), (shelfY_ + b.height) / float(size)};
+        shelfX_ += b.width + 1;
+        shelfHeight_ = std::max(shelfHeight_, b.height);
+        dirty_ = true;
     }
-    return &glyphs_.emplace(key, g).first->second;
+    return &glyphs_.emplace(key, e).first->second.glyph;
 }
 
 void GlyphAtlas::Flush() {
     if (!dirty_) return;
     texture_->Apply();
     dirty_ = false;
+}
+
+void GlyphAtlas::TrimIfFull() {
+    if (!full_) return;
+    full_ = false;
+    glyphs_.clear();
+    auto& data = texture_->mutableData();
+    std::fill(data.begin(), data.end(), uint8_t{0});
+    shelfX_ = shelfY_ = 1;
+    shelfHeight_ = 0;
+    dirty_ = true;
+    ++generation_;
 }
 
 }  // namespace engine

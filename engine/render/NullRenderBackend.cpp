@@ -39,6 +39,8 @@ void NullRenderBackend::BeginFrame(int screenWidth, int screenHeight) {
     frame_.draws.clear();
     frame_.screenLists = 0;
     frame_.screenCommands = 0;
+    frame_.screenItems.clear();
+    frame_.screenVertices.clear();
 }
 
 void NullRenderBackend::RenderCamera(const CameraPass& pass, const DrawItem* items, size_t count) {
@@ -61,6 +63,21 @@ void NullRenderBackend::DrawScreenList(const ScreenDrawList& list, int, int) {
     frame_.screenCommands += list.commands().size();
     for (const auto& c : list.commands())
         Touch(c.texture, dynamic_cast<const RenderTexture*>(c.texture) != nullptr);
+    const auto& vertices = list.vertices();
+    const auto& indices = list.indices();
+    for (const auto& item : list.items()) {
+        frame_.screenItems.push_back({item.source, item.texture, item.clipped, item.clip,
+                                      frame_.screenVertices.size(), item.indexCount});
+        for (uint32_t i = 0; i < item.indexCount; ++i)
+            frame_.screenVertices.push_back(vertices[indices[item.firstIndex + i]]);
+    }
+}
+
+const NullRenderBackend::ScreenItemRecord* NullRenderBackend::FindScreenItem(
+    const void* source) const {
+    for (const auto& i : frame_.screenItems)
+        if (i.source == source) return &i;
+    return nullptr;
 }
 
 const NullRenderBackend::CameraRecord* NullRenderBackend::Find(const Camera* camera) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/ScreenDrawList.h"
 
 namespace engine {
 
@@ -35,12 +36,22 @@ class NullRenderBackend : public RenderBackend {
         Color clearColor;
         size_t firstDraw, drawCount;  // into FrameRecord::draws
     };
+    // One item of the canvas pass (a graphic of a canvas), in drawing order.
+    struct ScreenItemRecord {
+        const void* source;  // what drew it (the canvas pass: the Graphic)
+        const Texture* texture;
+        bool clipped;
+        PixelRect clip;
+        size_t firstVertex, vertexCount;  // into FrameRecord::screenVertices, 3 per triangle
+    };
     struct FrameRecord {
         int screenWidth = 0, screenHeight = 0;
         std::vector<CameraRecord> cameras;
         std::vector<DrawRecord> draws;
         size_t screenLists = 0;
         size_t screenCommands = 0;
+        std::vector<ScreenItemRecord> screenItems;
+        std::vector<ScreenVertex> screenVertices;
     };
 
     NullRenderBackend();
@@ -67,6 +78,12 @@ class NullRenderBackend : public RenderBackend {
     const DrawRecord* end(const CameraRecord& c) const { return begin(c) + c.drawCount; }
     // The last frame's record of `camera`, or null when it did not render.
     const CameraRecord* Find(const Camera* camera) const;
+    // The last frame's canvas item drawn by `source`, or null when it drew nothing.
+    const ScreenItemRecord* FindScreenItem(const void* source) const;
+    const ScreenVertex* begin(const ScreenItemRecord& i) const {
+        return frame_.screenVertices.data() + i.firstVertex;
+    }
+    const ScreenVertex* end(const ScreenItemRecord& i) const { return begin(i) + i.vertexCount; }
 
   private:
     void Touch(const Texture* texture, bool target);

@@ -7,13 +7,16 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CanvasRenderer.h"
 #include "engine/render/GlyphAtlas.h"
-#include "engine/render/GlyphSource.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/SystemFonts.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -65,7 +68,10 @@ struct Frustum {
 
 RenderSystem::RenderSystem() : RenderSystem(std::make_unique<NullRenderBackend>()) {}
 
-RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {}
+RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend)
+    : backend_(std::move(backend)), canvas_(std::make_unique<CanvasRenderer>(*this)) {
+    AddScreenPass(canvas_.get());
+}
 
 RenderSystem::~RenderSystem() {
     for (Camera* c : cameras_)
@@ -103,13 +109,31 @@ const std::shared_ptr<Material>& RenderSystem::DefaultMaterial() {
     return defaultMaterial_;
 }
 
-GlyphAtlas& RenderSystem::glyphs() {
-    if (!glyphs_) glyphs_ = std::make_unique<GlyphAtlas>(nullptr);
-    return *glyphs_;
+std::shared_ptr<Font> RenderSystem::defaultFont() {
+    if (font_) return font_;
+    Runtime& rt = Runtime::Current();
+    if (UiSystem* ui = rt.FindSystem<UiSystem>()) return ui->defaultFont();
+    return rt.System<SystemFonts>().cjk();
 }
 
-void RenderSystem::SetGlyphSource(std::unique_ptr<GlyphSource> source) {
-    glyphs_ = std::make_unique<GlyphAtlas>(std::move(source));
+void RenderSystem::SetDefaultFont(std::shared_ptr<Font> font) {
+    font_ = std::move(font);
+}
+
+GlyphAtlas& RenderSystem::glyphs(const std::shared_ptr<Font>& font) {
+    for (const auto& a : atlases_)
+        if (a->font() == font) return *a;
+    atlases_.push_back(std::make_unique<GlyphAtlas>(font));
+    return *atlases_.back();
+}
+
+GlyphAtlas& RenderSystem::glyphs() {
+    return glyphs(defaultFont());
+}
+
+void RenderSystem::FlushGlyphs() {
+    for (const auto& a : atlases_)
+        a->Flush();
 }
 
 void RenderSystem::Register(Camera* c) {
@@ -136,6 +160,8 @@ void RenderSystem::OnRender(Runtime&) {
     const int sw = Screen::width(), sh = Screen::height();
     backend_->BeginFrame(sw, sh);
     stats_ = {};
+    for (const auto& a : atlases_)
+        a->TrimIfFull();
 
     LightState light;
     for (Light* l : lights_) {

@@ -1,8 +1,9 @@
 #pragma once
 // Draws the frame in the render phase: every enabled camera, those with a target texture
 // first, each group by depth (then by the order they were enabled); then the canvas pass of
-// the screen. It keeps the lists of cameras, renderers and lights, the runtime's shared
-// primitive meshes and default material, and the glyph atlas of world-space text.
+// the screen, in which the UI's canvases draw (the UI rebuilds its draw lists in its own
+// render phase, which runs first). It keeps the lists of cameras, renderers and lights, the
+// runtime's shared primitive meshes and default material, and one glyph atlas per font.
 
 #include <array>
 #include <memory>
@@ -16,8 +17,9 @@
 namespace engine {
 
 class Camera;
+class CanvasRenderer;
+class Font;
 class GlyphAtlas;
-class GlyphSource;
 class Light;
 class Material;
 class Mesh;
@@ -47,9 +49,17 @@ class RenderSystem : public RuntimeSystem {
 
     const std::shared_ptr<Mesh>& PrimitiveMesh(PrimitiveType type);
     const std::shared_ptr<Material>& DefaultMaterial();
-    // Glyphs for world-space text, from the system font unless another source is set.
+    // The font of world-space text: the one set, else the UI's default font when the UI
+    // runs, else the system CJK font (the same face the UI opens).
+    std::shared_ptr<Font> defaultFont();
+    void SetDefaultFont(std::shared_ptr<Font> font);
+    // The glyph atlas of a font, made on first use; of the default font when none is given.
+    GlyphAtlas& glyphs(const std::shared_ptr<Font>& font);
     GlyphAtlas& glyphs();
-    void SetGlyphSource(std::unique_ptr<GlyphSource> source);
+    // Uploads the glyphs every atlas took since the last call.
+    void FlushGlyphs();
+    // The canvas pass of the UI.
+    CanvasRenderer& canvas() { return *canvas_; }
 
     // Engine: the lists of enabled cameras, renderers and lights.
     void Register(Camera* c);
@@ -81,7 +91,9 @@ class RenderSystem : public RuntimeSystem {
     uint64_t enableCounter_ = 0;
     std::array<std::shared_ptr<Mesh>, kPrimitiveTypeCount> primitives_;
     std::shared_ptr<Material> defaultMaterial_;
-    std::unique_ptr<GlyphAtlas> glyphs_;
+    std::shared_ptr<Font> font_;
+    std::vector<std::unique_ptr<GlyphAtlas>> atlases_;
+    std::unique_ptr<CanvasRenderer> canvas_;
     Stats stats_;
 };
 

@@ -10,7 +10,24 @@ void ScreenDrawList::Clear() {
     commands_.clear();
     clips_.clear();
     masks_.clear();
+    items_.clear();
+    itemSource_ = nullptr;
     writingMask_ = false;
+}
+
+void ScreenDrawList::BeginItem(const void* source) {
+    itemSource_ = source;
+    itemStart_ = static_cast<uint32_t>(indices_.size());
+}
+
+void ScreenDrawList::EndItem() {
+    const uint32_t end = static_cast<uint32_t>(indices_.size());
+    if (itemSource_ && end > itemStart_) {
+        const bool clipped = !clips_.empty();
+        items_.push_back({itemSource_, itemStart_, end - itemStart_, lastTexture_, clipped,
+                          clipped ? clips_.back() : PixelRect{}});
+    }
+    itemSource_ = nullptr;
 }
 
 void ScreenDrawList::Emit(Kind kind, const Texture* texture, uint32_t first, uint32_t count) {
@@ -38,6 +55,7 @@ void ScreenDrawList::AddTriangles(const ScreenVertex* vertices, uint32_t vertexC
     vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
     for (uint32_t i = 0; i < indexCount; ++i)
         indices_.push_back(base + std::min(indices[i], vertexCount - 1));
+    lastTexture_ = texture;
     Emit(writingMask_ ? Kind::MaskWrite : Kind::Draw, texture, first, indexCount);
 }
 

@@ -5,6 +5,9 @@
 //
 // Clip rectangles cut drawing to a pixel rectangle; masks cut it to the shape drawn between
 // BeginMask() and EndMask() (stencil), until the matching PopMask(). Both nest.
+//
+// Geometry added between BeginItem(source) and EndItem() is one item named by its source (the
+// canvas pass names each graphic), so that records and tests can tell what drew what.
 
 #include <cstdint>
 #include <vector>
@@ -40,6 +43,16 @@ class ScreenDrawList {
         int maskDepth;
     };
 
+    // One thing's geometry: its triangles and how they were drawn.
+    struct Item {
+        const void* source;
+        uint32_t firstIndex;
+        uint32_t indexCount;
+        const Texture* texture;
+        bool clipped;
+        PixelRect clip;
+    };
+
     void Clear();
 
     // A quad with corners in order bottom-left, top-left, top-right, bottom-right.
@@ -50,6 +63,9 @@ class ScreenDrawList {
     // Triangles of vertices added together (indices relative to `vertices`).
     void AddTriangles(const ScreenVertex* vertices, uint32_t vertexCount, const uint32_t* indices,
                       uint32_t indexCount, const Texture* texture);
+
+    void BeginItem(const void* source);
+    void EndItem();
 
     void PushClipRect(PixelRect r);
     void PopClipRect();
@@ -62,6 +78,7 @@ class ScreenDrawList {
     const std::vector<ScreenVertex>& vertices() const { return vertices_; }
     const std::vector<uint32_t>& indices() const { return indices_; }
     const std::vector<Command>& commands() const { return commands_; }
+    const std::vector<Item>& items() const { return items_; }
     bool empty() const { return commands_.empty(); }
 
   private:
@@ -75,6 +92,10 @@ class ScreenDrawList {
     std::vector<Command> commands_;
     std::vector<PixelRect> clips_;
     std::vector<MaskShape> masks_;
+    std::vector<Item> items_;
+    const void* itemSource_ = nullptr;
+    uint32_t itemStart_ = 0;
+    const Texture* lastTexture_ = nullptr;
     bool writingMask_ = false;
     uint32_t maskStart_ = 0;
 };

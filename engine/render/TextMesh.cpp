@@ -48,25 +48,37 @@ void TextMesh::OnEnable() {
         auto m = std::make_shared<Material>("Text", MaterialShading::Unlit);
         m->SetTransparent(true);
         m->SetColor(color_);
-        m->SetTexture(Material::kBaseMap,
-                      Runtime::Current().System<RenderSystem>().glyphs().texture());
+        GlyphAtlas& atlas = Runtime::Current().System<RenderSystem>().glyphs();
+        m->SetTexture(Material::kBaseMap, atlas.texture());
         SetMaterial(std::move(m));
+        atlas_ = &atlas;
+        atlasGeneration_ = atlas.generation();
     }
     Renderer::OnEnable();
 }
 
 const Mesh* TextMesh::PrepareMesh(const CameraView&, Matrix4x4& model) {
-    if (dirty_) Rebuild();
+    // The default font may change (the UI sets its own), and a full atlas is emptied: either
+    // leaves the mesh pointing at stale glyphs.
+    GlyphAtlas& atlas = Runtime::Current().System<RenderSystem>().glyphs();
+    if (&atlas != atlas_ || atlas.generation() != atlasGeneration_) {
+        if (Material* m = sharedMaterial().get();
+            m && atlas_ && m->mainTexture() == atlas_->texture().get())
+            m->SetTexture(Material::kBaseMap, atlas.texture());
+        atlas_ = &atlas;
+        atlasGeneration_ = atlas.generation();
+        dirty_ = true;
+    }
+    if (dirty_) Rebuild(atlas);
     model = transform()->localToWorldMatrix();
     return &mesh_;
 }
 
-void TextMesh::Rebuild() {
+void TextMesh::Rebuild(GlyphAtlas& atlas) {
     dirty_ = false;
     vertices_.clear();
     uv_.clear();
     triangles_.clear();
-    GlyphAtlas& atlas = Runtime::Current().System<RenderSystem>().glyphs();
     const float scale = characterSize_ / static_cast<float>(fontSize_);
     const float lineHeight = atlas.LineHeight(fontSize_);
     const float ascent = atlas.Ascent(fontSize_);

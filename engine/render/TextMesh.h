@@ -1,6 +1,7 @@
 #pragma once
 // Text standing in the world: one quad per glyph in the object's XY plane, read from the -Z
-// side (by a camera looking along +Z), lines going down. Unlit, blended, in the CJK font.
+// side (by a camera looking along +Z), lines going down. Unlit, blended, in the render system's
+// default font (the CJK font the UI uses too).
 
 #include <memory>
 #include <string>
@@ -8,20 +9,11 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/TextAnchor.h"
 
 namespace engine {
 
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight,
-};
+class GlyphAtlas;
 
 class TextMesh : public Renderer {
   public:
@@ -46,7 +38,7 @@ class TextMesh : public Renderer {
     const Mesh* PrepareMesh(const CameraView& view, Matrix4x4& model) override;
 
   private:
-    void Rebuild();
+    void Rebuild(GlyphAtlas& atlas);
 
     std::string text_;
     int fontSize_ = 64;
@@ -55,6 +47,9 @@ class TextMesh : public Renderer {
     TextAnchor anchor_ = TextAnchor::MiddleCenter;
     Mesh mesh_{"Text"};
     bool dirty_ = true;
+    // The atlas the mesh was built from and its generation then.
+    const GlyphAtlas* atlas_ = nullptr;
+    uint64_t atlasGeneration_ = 0;
     std::vector<Vector3> vertices_;
     std::vector<Vector2> uv_;
     std::vector<int> triangles_;

@@ -95,20 +95,26 @@ void Image::PopulateMesh(UiMesh& mesh) const {
 }
 
 namespace {
+// A convex polygon of the rect cut by at most two lines: never more than six corners.
+struct SmallPolygon {
+    Vector2 p[8];
+    int n = 0;
+};
+
 // Keeps the part of a convex polygon on the left of the directed line through p along d.
-void ClipLeft(std::vector<Vector2>& poly, Vector2 p, Vector2 d, std::vector<Vector2>& scratch) {
-    scratch.clear();
+void ClipLeft(SmallPolygon& poly, Vector2 p, Vector2 d) {
+    SmallPolygon out;
     auto side = [&](Vector2 q) { return d.x * (q.y - p.y) - d.y * (q.x - p.x); };
-    for (size_t i = 0; i < poly.size(); ++i) {
-        Vector2 a = poly[i], b = poly[(i + 1) % poly.size()];
+    for (int i = 0; i < poly.n; ++i) {
+        Vector2 a = poly.p[i], b = poly.p[(i + 1) % poly.n];
         float sa = side(a), sb = side(b);
-        if (sa >= 0) scratch.push_back(a);
-        if ((sa >= 0) != (sb >= 0)) {
+        if (sa >= 0 && out.n < 8) out.p[out.n++] = a;
+        if ((sa >= 0) != (sb >= 0) && out.n < 8) {
             float t = sa / (sa - sb);
-            scratch.push_back(a + (b - a) * t);
+            out.p[out.n++] = a + (b - a) * t;
         }
     }
-    poly.swap(scratch);
+    poly = out;
 }
 }  // namespace
 
@@ -152,7 +158,6 @@ void Image::AddRadial(UiMesh& mesh, Rect r, Rect uv, Color c) const {
     float sweep = span * fillAmount_;
     float from = fillClockwise_ ? lo + span - sweep : lo;
     float to = from + sweep;
-    std::vector<Vector2> poly, scratch;
     auto toUv = [&](Vector2 p) {
         return Vector2{uv.x + (p.x - r.x) / r.width * uv.width,
                        uv.y + (p.y - r.y) / r.height * uv.height};
@@ -160,18 +165,23 @@ void Image::AddRadial(UiMesh& mesh, Rect r, Rect uv, Color c) const {
     const Matrix4x4& m = transform()->localToWorldMatrix();
     for (float a = from; a < to - 1e-4f; a += 90) {
         float b = std::min(a + 90, to);
-        poly = {
-            {r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};
+        SmallPolygon poly;
+        poly.n = 4;
+        poly.p[0] = {r.xMin(), r.yMin()};
+        poly.p[1] = {r.xMax(), r.yMin()};
+        poly.p[2] = {r.xMax(), r.yMax()};
+        poly.p[3] = {r.xMin(), r.yMax()};
         float ra = a * Mathf::Deg2Rad, rb = b * Mathf::Deg2Rad;
-        ClipLeft(poly, centre, {std::cos(ra), std::sin(ra)}, scratch);
-        ClipLeft(poly, centre, {-std::cos(rb), -std::sin(rb)}, scratch);
-        if (poly.size() < 3) continue;
+        ClipLeft(poly, centre, {std::cos(ra), std::sin(ra)});
+        ClipLeft(poly, centre, {-std::cos(rb), -std::sin(rb)});
+        if (poly.n < 3) continue;
         uint32_t base = static_cast<uint32_t>(mesh.vertices.size());
-        for (const Vector2& p : poly) {
+        for (int k = 0; k < poly.n; ++k) {
+            const Vector2 p = poly.p[k];
             Vector3 w = m.MultiplyPoint3x4({p.x, p.y, 0});
             mesh.vertices.push_back({{w.x, w.y}, toUv(p), c});
         }
-        for (uint32_t k = 1; k + 1 < poly.size(); ++k) {
+        for (uint32_t k = 1; k + 1 < static_cast<uint32_t>(poly.n); ++k) {
             mesh.indices.push_back(base);
             mesh.indices.push_back(base + k);
             mesh.indices.push_back(base + k + 1);

@@ -8,8 +8,9 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/FreeTypeFont.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/SystemFonts.h"
 
 namespace engine {
 
@@ -87,9 +88,7 @@ Graphic* UiSystem::Raycast(Vector2 screen) {
 std::shared_ptr<Font> UiSystem::defaultFont() {
     if (!defaultFont_ && !fontTried_) {
         fontTried_ = true;
-        std::string error;
-        defaultFont_ = FreeTypeFont::LoadSystemCjk(&error);
-        if (!defaultFont_) Log::Error(error);
+        defaultFont_ = Runtime::Current().System<SystemFonts>().cjk();
     }
     return defaultFont_;
 }

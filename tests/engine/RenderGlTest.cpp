@@ -1,13 +1,16 @@
 // The GL backend on a real context: run under an X server (xvfb-run in CI); skipped without one.
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/DesktopInputSource.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Render.h"
+#include "engine/ui/Ui.h"
 
 using namespace engine;
 
@@ -50,6 +53,26 @@ class RenderGl : public ::testing::Test {
         auto* r = CreatePrimitive(PrimitiveType::Box, "Box")->GetComponent<MeshRenderer>();
         r->SetSharedMaterial(m);
         return r;
+    }
+    Color32 ScreenAt(int x, int y) {
+        std::vector<uint8_t> px;
+        int w = 0, h = 0;
+        EXPECT_TRUE(rt_->System<RenderSystem>().backend().ReadScreenPixels(px, w, h));
+        return RenderTexture::PixelAt(px, w, x, y);
+    }
+    // A canvas of one unit per pixel and a rect on it from the screen's lower-left corner.
+    static Transform* MakeCanvas() {
+        GameObject* go = GameObject::CreateWith<RectTransform>("Canvas");
+        go->AddComponent<Canvas>();
+        return go->transform();
+    }
+    static GameObject* MakeRect(const char* name, Transform* parent, Rect r) {
+        auto* t = GameObject::CreateWith<RectTransform>(name, parent)->transformAs<RectTransform>();
+        t->SetAnchors({0, 0}, {0, 0});
+        t->SetPivot({0, 0});
+        t->SetSizeDelta(r.size());
+        t->SetAnchoredPosition({r.x, r.y});
+        return t->gameObject();
     }
     static Color32 At(const RenderTexture& rt, int x, int y) {
         std::vector<uint8_t> px;
@@ -202,6 +225,102 @@ TEST_F(RenderGl, CanvasPassClipsAndMasksOverTheCameras) {
     EXPECT_EQ(RenderTexture::PixelAt(px, w, 8, 56), kGreen);
     EXPECT_EQ(RenderTexture::PixelAt(px, w, 40, 56), kBlue);
     rt_->System<RenderSystem>().RemoveScreenPass(&pass);
+}
+
+TEST_F(RenderGl, CanvasImagesRawImagesAndTextShowOverTheCameras) {
+    if (!UiSystem::Get().defaultFont()) GTEST_SKIP() << "no CJK font on this machine";
+    MakeCamera(nullptr, Color::blue());
+    auto mirror = std::make_shared<RenderTexture>(16, 16, 24);
+    MakeCamera(mirror, Color::red())->SetCullingMask(0);  // only its background
+    Transform* canvas = MakeCanvas();
+    auto pixels = std::make_shared<SpriteTexture>(2, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            pixels->SetPixel(x, y, {0, 255, 0, 255});
+    auto* image = MakeRect("Image", canvas, {4, 4, 16, 16})->AddComponent<Image>();
+    image->SetSprite(std::make_shared<Sprite>(pixels, Rect{0, 0, 2, 2}));
+    MakeRect("Mirror", canvas, {28, 4, 16, 16})->AddComponent<RawImage>()->SetTexture(mirror);
+    auto* text = MakeRect("Text", canvas, {4, 26, 56, 28})->AddComponent<Text>();
+    text->SetText("学车");
+    text->SetFontSize(24);
+    text->SetColor(Color::white());
+    // A row of pictures, each with a texture of its own.
+    std::vector<Color32> colours;
+    for (int i = 0; i < 10; ++i) {
+        const Color32 c{static_cast<uint8_t>(i * 25), static_cast<uint8_t>(250 - i * 25), 100, 255};
+        colours.push_back(c);
+        auto one = std::make_shared<SpriteTexture>(1, 1);
+        one->SetPixel(0, 0, {c.r, c.g, c.b, c.a});
+        MakeRect("Swatch", canvas, {1.0f + i * 6, 57, 5, 5})
+            ->AddComponent<Image>()
+            ->SetSprite(std::make_shared<Sprite>(one, Rect{0, 0, 1, 1}));
+    }
+    rt_->Step();
+
+    EXPECT_EQ(ScreenAt(12, 12), kGreen);
+    EXPECT_EQ(ScreenAt(36, 12), kRed);
+    EXPECT_EQ(ScreenAt(60, 12), kBlue);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(ScreenAt(3 + i * 6, 59), colours[static_cast<size_t>(i)]) << i;
+    // The glyphs are strokes, not boxes: white ink and blue between it.
+    int ink = 0, background = 0;
+    for (int y = 26; y < 54; ++y) {
+        for (int x = 4; x < 60; ++x) {
+            const Color32 c = ScreenAt(x, y);
+            if (c.r > 200 && c.g > 200 && c.b > 200) ++ink;
+            if (c == kBlue) ++background;
+        }
+    }
+    EXPECT_GT(ink, 40);
+    EXPECT_GT(background, 380);
+
+    // A new sprite picture reaches the screen in the next frame.
+    pixels->SetPixel(1, 1, {255, 0, 0, 255});
+    pixels->SetPixel(0, 1, {255, 0, 0, 255});
+    rt_->Step();
+    EXPECT_EQ(ScreenAt(12, 18), kRed);
+}
+
+TEST_F(RenderGl, WindowEventsBecomeFingerZeroAndKeyFingers) {
+    static constexpr KeyFinger kTable[] = {{.key = KeyCode::UpArrow, .control = "Pedal"}};
+    auto source = std::make_shared<DesktopInputSource>(kTable);
+    window_->SetEventSink([&source](const WindowEvent& e) { source->OnWindowEvent(e); });
+    rt_->System<InputSystem>().SetSource(source);
+    MakeRect("Pedal", MakeCanvas(), {40, 40, 16, 16})->AddComponent<Image>();
+    rt_->Step();
+
+    auto push = [](Uint32 type, int x, int y, SDL_Keycode key) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_KEYDOWN || type == SDL_KEYUP) {
+            e.key.keysym.sym = key;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    };
+    push(SDL_MOUSEBUTTONDOWN, 10, 20, 0);
+    push(SDL_KEYDOWN, 0, 0, SDLK_UP);
+    window_->PumpEvents();
+    rt_->Step();
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+    EXPECT_EQ(Input::GetTouch(0).position, (Vector2{10, 44}));  // y up from the bottom
+    EXPECT_EQ(Input::GetTouch(1).fingerId, DesktopInputSource::FingerOf(0));
+    EXPECT_EQ(Input::GetTouch(1).position, (Vector2{48, 48}));  // the pedal's centre
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::UpArrow));
+
+    push(SDL_MOUSEBUTTONUP, 12, 20, 0);
+    push(SDL_KEYUP, 0, 0, SDLK_UP);
+    window_->PumpEvents();
+    rt_->Step();
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Ended);
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::UpArrow));
+    window_->SetEventSink(nullptr);
 }
 
 }  // namespace

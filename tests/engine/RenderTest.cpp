@@ -6,6 +6,7 @@
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/Render.h"
+#include "engine/ui/Font.h"
 
 using namespace engine;
 
@@ -452,6 +453,29 @@ TEST(RenderText, Utf8DecodesAndReplacesMalformedBytes) {
     while (i < s.size())
         cps.push_back(NextCodepoint(s, i));
     EXPECT_EQ(cps, (std::vector<char32_t>{U'a', U'学', 0xFFFD, U'b', 0xFFFD}));
+}
+
+TEST(RenderText, FullAtlasLeavesGlyphsOutAndIsEmptiedBetweenFrames) {
+    Runtime rt;
+    LogCapture log;
+    // Boxes of 20 x 25 pixels: four fit into 56 x 56.
+    GlyphAtlas atlas(std::make_shared<FixedAdvanceFont>(1.0f, 1.0f), 56);
+    const char32_t text[] = U"ABCDE";
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(atlas.Get(text[i], 20)->visible) << i;
+    const GlyphAtlas::Glyph* left = atlas.Get(U'E', 20);
+    ASSERT_NE(left, nullptr);
+    EXPECT_FALSE(left->visible);
+    EXPECT_FLOAT_EQ(left->advance, 20);  // still laid out
+    EXPECT_EQ(log.CountContaining("Glyph atlas is full"), 1);
+    EXPECT_EQ(atlas.generation(), 1u);
+
+    atlas.TrimIfFull();
+    EXPECT_EQ(atlas.generation(), 2u);
+    EXPECT_TRUE(atlas.Get(U'E', 20)->visible);
+    atlas.TrimIfFull();  // not full: kept
+    EXPECT_EQ(atlas.generation(), 2u);
+    EXPECT_TRUE(atlas.Get(U'E', 20)->visible);
 }
 
 class CountingPass : public ScreenPass {

@@ -392,9 +392,18 @@ class GlRenderBackend : public RenderBackend {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDisable(GL_SCISSOR_TEST);
-        glClearStencil(0);
-        glClear(GL_STENCIL_BUFFER_BIT);
-        glEnable(GL_STENCIL_TEST);
+        // The stencil is cleared and tested only for lists with masks: both cost a pass over
+        // every pixel in a software rasteriser.
+        const bool masks =
+            std::any_of(list.commands().begin(), list.commands().end(),
+                        [](const auto& c) { return c.kind != ScreenDrawList::Kind::Draw; });
+        if (masks) {
+            glClearStencil(0);
+            glClear(GL_STENCIL_BUFFER_BIT);
+            glEnable(GL_STENCIL_TEST);
+        } else {
+            glDisable(GL_STENCIL_TEST);
+        }
         glUseProgram(screenProgram_);
         glUniform2f(uScreenSize_, static_cast<float>(screenWidth),
                     static_cast<float>(screenHeight));
