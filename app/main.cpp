@@ -1,7 +1,7 @@
 // The desktop host of the simulator: it stands in for the phone app that embeds the game.
 // It opens the window (or runs headless), turns the mouse and the keys into touches (the key
-// table is in KeyTable.cpp), passes the launch string to the game once the first scene has
-// started, and ends the program (exit 0) when the game hands control back.
+// table is in content/cockpit/CockpitKeys.cpp), passes the launch string to the game once the first
+// scene has started, and ends the program (exit 0) when the game hands control back.
 
 #include <chrono>
 #include <cstdio>
@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "app/KeyTable.h"
 #include "app/TestScene.h"
+#include "content/cockpit/CockpitKeys.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DesktopInputSource.h"
@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
         if (!backend) return 1;
         rt.AddSystem(std::make_unique<engine::RenderSystem>(std::move(backend)));
         window->AttachScreen(screen);
-        auto input = std::make_shared<engine::DesktopInputSource>(KeyFingerTable());
+        auto input = std::make_shared<engine::DesktopInputSource>(content::KeyFingerTable());
         window->SetEventSink([input](const engine::WindowEvent& e) { input->OnWindowEvent(e); });
         rt.System<engine::InputSystem>().SetSource(input);
         engine::Log::Info("Rendering with OpenGL on the {0} video driver, {1}x{2}",

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "cockpit/CockpitTestKit.h"
+#include "content/cockpit/CockpitKeys.h"
+#include "engine/platform/DesktopInputSource.h"
 
 using namespace cockpittest;
 
@@ -105,4 +107,20 @@ TEST(CockpitWidgetTrees, TheWheelFindsItsPartsByName) {
     EXPECT_EQ(rig.widgets.manual->stop->name, "刹车");
     EXPECT_EQ(rig.widgets.manual->clutch->name, "离合");
     EXPECT_EQ(rig.widgets.manual->keSan_go->name, "油门");
+}
+
+// Every control the desktop keys hold a finger on is on screen for the subject and car type it
+// serves.
+TEST(CockpitWidgetTrees, EveryControlOfTheKeyTableIsOnScreenSomewhere) {
+    std::vector<bool> found(content::KeyFingerTable().size(), false);
+    for (bool isKeEr : {true, false}) {
+        for (bool isC1 : {true, false}) {
+            CockpitRig rig;
+            rig.Build(isKeEr, isC1);
+            for (size_t i = 0; i < found.size(); ++i)
+                if (FindActiveControl(content::KeyFingerTable()[i].control)) found[i] = true;
+        }
+    }
+    for (size_t i = 0; i < found.size(); ++i)
+        EXPECT_TRUE(found[i]) << content::KeyFingerTable()[i].control;
 }

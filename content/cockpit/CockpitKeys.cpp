@@ -1,4 +1,4 @@
-#include "app/KeyTable.h"
+#include "content/cockpit/CockpitKeys.h"
 
 using engine::KeyCode;
 using engine::KeyFinger;
@@ -66,6 +66,10 @@ constexpr KeyFinger kTable[] = {
 
 }  // namespace
 
+namespace content {
+
 std::span<const KeyFinger> KeyFingerTable() {
     return kTable;
 }
+
+}  // namespace content

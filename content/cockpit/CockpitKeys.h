@@ -5,5 +5,9 @@
 
 #include "engine/platform/DesktopInputSource.h"
 
+namespace content {
+
 // The key-finger table (listed in the README under "Keys").
 std::span<const engine::KeyFinger> KeyFingerTable();
+
+}  // namespace content
