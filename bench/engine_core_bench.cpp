@@ -7,7 +7,8 @@ using namespace engine;
 namespace {
 
 Routine Looper() {
-    for (;;) co_await WaitForNextFrame();
+    for (;;)
+        co_await WaitForNextFrame();
 }
 
 struct Empty : Component {
@@ -21,17 +22,21 @@ struct Empty : Component {
 static void BM_RoutineResume(benchmark::State& state) {
     Runtime rt;
     auto* host = GameObject::Create("host")->AddComponent<Empty>();
-    for (int i = 0; i < 1000; ++i) host->StartCoroutine(Looper());
-    for (auto _ : state) rt.scheduler().ResumeFrame(), rt.clock().BeginFrame(20000);
+    for (int i = 0; i < 1000; ++i)
+        host->StartCoroutine(Looper());
+    for (auto _ : state)
+        rt.scheduler().ResumeFrame(), rt.clock().BeginFrame(20000);
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_RoutineResume);
 
 static void BM_FrameOf1000Updates(benchmark::State& state) {
     Runtime rt;
-    for (int i = 0; i < 1000; ++i) GameObject::Create("o")->AddComponent<Empty>();
+    for (int i = 0; i < 1000; ++i)
+        GameObject::Create("o")->AddComponent<Empty>();
     rt.Step();
-    for (auto _ : state) rt.Step();
+    for (auto _ : state)
+        rt.Step();
 }
 BENCHMARK(BM_FrameOf1000Updates);
 
@@ -41,9 +46,11 @@ static void BM_SceneLoad1000Objects(benchmark::State& state) {
         GameObject* root = GameObject::Create("root");
         for (int i = 0; i < 100; ++i) {
             GameObject* g = GameObject::Create("group", root->transform());
-            for (int k = 0; k < 9; ++k) GameObject::Create("leaf", g->transform())->AddComponent<Empty>();
+            for (int k = 0; k < 9; ++k)
+                GameObject::Create("leaf", g->transform())->AddComponent<Empty>();
         }
     });
-    for (auto _ : state) rt.scenes().LoadNow(1);
+    for (auto _ : state)
+        rt.scenes().LoadNow(1);
 }
 BENCHMARK(BM_SceneLoad1000Objects);

@@ -14,11 +14,12 @@ struct Keyframe {
     bool autoTangent = true;
     Keyframe() = default;
     Keyframe(float t, float v) : time(t), value(v) {}
-    Keyframe(float t, float v, float in, float out) : time(t), value(v), inTangent(in), outTangent(out), autoTangent(false) {}
+    Keyframe(float t, float v, float in, float out)
+        : time(t), value(v), inTangent(in), outTangent(out), autoTangent(false) {}
 };
 
 class AnimationCurve {
-public:
+  public:
     AnimationCurve() = default;
     AnimationCurve(std::initializer_list<Keyframe> keys);
     static AnimationCurve Linear(float t0, float v0, float t1, float v1);
@@ -29,7 +30,7 @@ public:
     int length() const { return static_cast<int>(keys_.size()); }
     float Evaluate(float time) const;
 
-private:
+  private:
     void Smooth();
     std::vector<Keyframe> keys_;
 };

@@ -11,10 +11,18 @@ Component::~Component() {
     if (!routines_.empty() && Runtime::HasCurrent()) Runtime::Current().scheduler().StopAllOf(this);
 }
 
-Transform* Component::transform() const { return gameObject_->transform(); }
-const std::string& Component::name() const { return gameObject_->name(); }
-const std::string& Component::tag() const { return gameObject_->tag(); }
-bool Component::CompareTag(const std::string& tag) const { return gameObject_->CompareTag(tag); }
+Transform* Component::transform() const {
+    return gameObject_->transform();
+}
+const std::string& Component::name() const {
+    return gameObject_->name();
+}
+const std::string& Component::tag() const {
+    return gameObject_->tag();
+}
+bool Component::CompareTag(const std::string& tag) const {
+    return gameObject_->CompareTag(tag);
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -40,7 +48,9 @@ void Component::StopCoroutine(const RoutineHandle& handle) {
     if (s && s->owner == this) Runtime::Current().scheduler().Stop(s.get());
 }
 
-void Component::StopAllCoroutines() { Runtime::Current().scheduler().StopAllOf(this); }
+void Component::StopAllCoroutines() {
+    Runtime::Current().scheduler().StopAllOf(this);
+}
 
 void Component::InvokeImpl(const MethodId& key, std::function<void()> fn, float seconds) {
     Runtime& rt = Runtime::Current();
@@ -50,10 +60,16 @@ void Component::InvokeImpl(const MethodId& key, std::function<void()> fn, float 
                        rt.clock().frameCount()});
 }
 
-void Component::CancelInvokeImpl(const MethodId& key) { Runtime::Current().CancelDelayedCalls(this, &key); }
+void Component::CancelInvokeImpl(const MethodId& key) {
+    Runtime::Current().CancelDelayedCalls(this, &key);
+}
 
-void Component::CancelInvoke() { Runtime::Current().CancelDelayedCalls(this, nullptr); }
+void Component::CancelInvoke() {
+    Runtime::Current().CancelDelayedCalls(this, nullptr);
+}
 
-bool Component::IsInvokingImpl(const MethodId& key) const { return Runtime::Current().HasDelayedCall(this, key); }
+bool Component::IsInvokingImpl(const MethodId& key) const {
+    return Runtime::Current().HasDelayedCall(this, key);
+}
 
 }  // namespace engine

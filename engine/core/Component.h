@@ -25,7 +25,7 @@ struct Collision;
 class Runtime;
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override;
 
@@ -57,7 +57,8 @@ public:
     // Calls `method` of this component after `seconds` of scaled game time.
     template <typename T>
     void Invoke(void (T::*method)(), float seconds) {
-        InvokeImpl(MethodKey(method), [this, method] { (static_cast<T*>(this)->*method)(); }, seconds);
+        InvokeImpl(
+            MethodKey(method), [this, method] { (static_cast<T*>(this)->*method)(); }, seconds);
     }
     template <typename T>
     void CancelInvoke(void (T::*method)()) {
@@ -102,7 +103,7 @@ public:
         return id;
     }
 
-private:
+  private:
     friend class GameObject;
     friend class Runtime;
     friend class RoutineScheduler;

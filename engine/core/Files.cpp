@@ -1,20 +1,21 @@
 #include "engine/core/Files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace engine::Files {
 
 std::string AppDataDir() {
     if (const char* d = std::getenv("DRIVESIM_DATA_DIR"); d && *d) return d;
     if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return Join(x, "drivesim");
-    if (const char* h = std::getenv("HOME"); h && *h) return Join(Join(h, ".local/share"), "drivesim");
+    if (const char* h = std::getenv("HOME"); h && *h)
+        return Join(Join(h, ".local/share"), "drivesim");
     return "./drivesim-data";
 }
 
@@ -43,7 +44,8 @@ bool CreateDirectories(const std::string& path) {
 
 ReadResult ReadWholeFile(const std::string& path, std::string& out, size_t maxBytes) {
     struct stat st;
-    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT ? ReadResult::Missing : ReadResult::Unreadable;
+    if (::stat(path.c_str(), &st) != 0)
+        return errno == ENOENT ? ReadResult::Missing : ReadResult::Unreadable;
     if (!S_ISREG(st.st_mode)) return ReadResult::NotAFile;
     if (static_cast<unsigned long long>(st.st_size) > maxBytes) return ReadResult::TooLarge;
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -75,7 +77,8 @@ bool WriteFileAtomic(const std::string& path, std::string_view content, std::str
         return false;
     };
     std::filesystem::path p(path);
-    if (p.has_parent_path() && !CreateDirectories(p.parent_path().string())) return fail("cannot create the directory");
+    if (p.has_parent_path() && !CreateDirectories(p.parent_path().string()))
+        return fail("cannot create the directory");
     std::string tmp = path + ".tmp";
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return fail("cannot create the temporary file");

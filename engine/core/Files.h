@@ -19,11 +19,13 @@ bool CreateDirectories(const std::string& path);
 
 enum class ReadResult { Ok, Missing, NotAFile, TooLarge, Unreadable };
 // Reads a whole regular file of at most `maxBytes`.
-ReadResult ReadWholeFile(const std::string& path, std::string& out, size_t maxBytes = 64 * 1024 * 1024);
+ReadResult ReadWholeFile(const std::string& path, std::string& out,
+                         size_t maxBytes = 64 * 1024 * 1024);
 
 // Writes a temporary file next to `path`, flushes it to disk and renames it over `path`,
 // so that a failed or interrupted write never damages the old file. Creates the directory.
-bool WriteFileAtomic(const std::string& path, std::string_view content, std::string* error = nullptr);
+bool WriteFileAtomic(const std::string& path, std::string_view content,
+                     std::string* error = nullptr);
 
 }  // namespace Files
 

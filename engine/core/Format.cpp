@@ -91,8 +91,10 @@ std::string FormatImpl(std::string_view fmt, const std::string* args, size_t cou
                 size_t index = 0;
                 bool ok = close > i + 1;
                 for (size_t k = i + 1; k < close && ok; ++k) {
-                    if (fmt[k] < '0' || fmt[k] > '9') ok = false;
-                    else index = index * 10 + static_cast<size_t>(fmt[k] - '0');
+                    if (fmt[k] < '0' || fmt[k] > '9')
+                        ok = false;
+                    else
+                        index = index * 10 + static_cast<size_t>(fmt[k] - '0');
                 }
                 if (ok && index < count) {
                     out += args[index];

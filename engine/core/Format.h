@@ -11,7 +11,9 @@ namespace engine {
 
 std::string FormatFloat(float v);
 std::string FormatDouble(double v);
-inline std::string FormatBool(bool v) { return v ? "True" : "False"; }
+inline std::string FormatBool(bool v) {
+    return v ? "True" : "False";
+}
 
 // Parses a float written in the invariant form ("5.4", "-1e-3"); rejects NaN, infinities,
 // empty text and trailing characters. Never depends on the process locale.

@@ -11,7 +11,8 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return CreateImpl(std::move(name), parent, std::make_unique<Transform>());
 }
 
-GameObject* GameObject::CreateImpl(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
+GameObject* GameObject::CreateImpl(std::string name, Transform* parent,
+                                   std::unique_ptr<Transform> transform) {
     Runtime& rt = Runtime::Current();
     std::unique_ptr<GameObject> go(new GameObject());
     GameObject* raw = go.get();
@@ -33,7 +34,9 @@ GameObject* GameObject::CreateImpl(std::string name, Transform* parent, std::uni
     return raw;
 }
 
-GameObject::~GameObject() { MarkDead(); }
+GameObject::~GameObject() {
+    MarkDead();
+}
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
@@ -51,7 +54,8 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
 void GameObject::MoveToScene(Scene* scene) {
     if (scene_ == scene) return;
     scene_ = scene;
-    for (Transform* c : transform_->children()) c->gameObject()->MoveToScene(scene);
+    for (Transform* c : transform_->children())
+        c->gameObject()->MoveToScene(scene);
 }
 
 static GameObject* FindUnder(Transform* t, std::string_view name) {

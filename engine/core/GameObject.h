@@ -16,7 +16,7 @@ namespace engine {
 struct Scene;
 
 class GameObject : public Object {
-public:
+  public:
     // Creates an active object in the scene being built (or the active scene), under `parent`.
     static GameObject* Create(std::string name, Transform* parent = nullptr);
     // Same, with a derived transform (a RectTransform for UI objects).
@@ -41,7 +41,9 @@ public:
 
     Transform* transform() const { return transform_; }
     template <typename T = Transform>
-    T* transformAs() const { return dynamic_cast<T*>(transform_); }
+    T* transformAs() const {
+        return dynamic_cast<T*>(transform_);
+    }
     Scene* scene() const { return scene_; }
     bool destroyRequested() const { return destroyRequested_; }
 
@@ -90,7 +92,8 @@ public:
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy_) return;
         GetComponents(out);
-        for (Transform* c : transform_->children()) c->gameObject()->GetComponentsInChildren(out, includeInactive);
+        for (Transform* c : transform_->children())
+            c->gameObject()->GetComponentsInChildren(out, includeInactive);
     }
     template <typename T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
@@ -113,12 +116,13 @@ public:
     // Engine bookkeeping: position in the last wake batch.
     void SetTreeOrder(uint32_t order) { treeOrder_ = order; }
 
-private:
+  private:
     friend class Runtime;
     friend class Transform;
     friend void DontDestroyOnLoad(GameObject* object);
     GameObject() = default;
-    static GameObject* CreateImpl(std::string name, Transform* parent, std::unique_ptr<Transform> transform);
+    static GameObject* CreateImpl(std::string name, Transform* parent,
+                                  std::unique_ptr<Transform> transform);
     void Attach(std::unique_ptr<Component> c);
     void MoveToScene(Scene* scene);
 

@@ -22,7 +22,8 @@ void Log::Write(LogLevel level, std::string_view line) {
         sink(level, line);
         return;
     }
-    const char* prefix = level == LogLevel::Error ? "[error] " : (level == LogLevel::Warning ? "[warning] " : "");
+    const char* prefix =
+        level == LogLevel::Error ? "[error] " : (level == LogLevel::Warning ? "[warning] " : "");
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
 }
 
@@ -32,20 +33,26 @@ Log::Sink Log::SetSink(Sink sink) {
     return old;
 }
 
-int Log::ErrorCount() { return Errors(); }
+int Log::ErrorCount() {
+    return Errors();
+}
 
 LogCapture::LogCapture() {
     previous_ = Log::SetSink([this](LogLevel level, std::string_view line) {
         lines_.emplace_back(line);
         levels_.push_back(level);
         if (echo_) {
-            if (previous_) previous_(level, line);
-            else std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+            if (previous_)
+                previous_(level, line);
+            else
+                std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
         }
     });
 }
 
-LogCapture::~LogCapture() { Log::SetSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+    Log::SetSink(std::move(previous_));
+}
 
 std::vector<std::string> LogCapture::errors() const {
     std::vector<std::string> out;
@@ -56,13 +63,15 @@ std::vector<std::string> LogCapture::errors() const {
 
 int LogCapture::Count(std::string_view line) const {
     int n = 0;
-    for (const auto& l : lines_) n += (l == line);
+    for (const auto& l : lines_)
+        n += (l == line);
     return n;
 }
 
 int LogCapture::CountContaining(std::string_view part) const {
     int n = 0;
-    for (const auto& l : lines_) n += (l.find(part) != std::string::npos);
+    for (const auto& l : lines_)
+        n += (l.find(part) != std::string::npos);
     return n;
 }
 

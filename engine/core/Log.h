@@ -13,7 +13,7 @@ namespace engine {
 enum class LogLevel { Info, Warning, Error };
 
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     static void Info(std::string_view line) { Write(LogLevel::Info, line); }
@@ -40,7 +40,7 @@ public:
 
 // Collects log lines for the life of the object (tests).
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -53,11 +53,14 @@ public:
     // Number of lines that contain `part`.
     int CountContaining(std::string_view part) const;
     bool Contains(std::string_view line) const { return Count(line) > 0; }
-    void Clear() { lines_.clear(); levels_.clear(); }
+    void Clear() {
+        lines_.clear();
+        levels_.clear();
+    }
     // Passes lines on to the previous sink as well.
     void SetEcho(bool echo) { echo_ = echo; }
 
-private:
+  private:
     std::vector<std::string> lines_;
     std::vector<LogLevel> levels_;
     Log::Sink previous_;

@@ -14,7 +14,7 @@ struct LifeBlock {
 }  // namespace detail
 
 class Object {
-public:
+  public:
     Object() : life_(std::make_shared<detail::LifeBlock>()) {}
     virtual ~Object() { life_->alive = false; }
     Object(const Object&) = delete;
@@ -25,17 +25,17 @@ public:
     const std::shared_ptr<detail::LifeBlock>& life() const { return life_; }
     uint64_t instanceId() const { return reinterpret_cast<uintptr_t>(life_.get()); }
 
-protected:
+  protected:
     void MarkDead() { life_->alive = false; }
 
-private:
+  private:
     std::shared_ptr<detail::LifeBlock> life_;
 };
 
 // Weak handle to an engine object; empty once the object is destroyed.
 template <typename T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) : ptr_(p), life_(p ? p->life() : nullptr) {}
@@ -54,7 +54,7 @@ public:
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* p) const { return get() == p; }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::shared_ptr<detail::LifeBlock> life_;
 };

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 5489u) : engine_(seed) {}
     void Seed(uint64_t seed) { engine_.seed(seed); }
     // [lo, hi); returns lo when hi <= lo.
@@ -19,7 +19,7 @@ public:
     // The shared generator of the current runtime's process.
     static Random& Shared();
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 

@@ -47,7 +47,8 @@ Runtime::~Runtime() {
     scheduler_->StopAll();
     systemOrder_.clear();
     pendingSystems_.clear();
-    while (!systems_.empty()) systems_.pop_back();
+    while (!systems_.empty())
+        systems_.pop_back();
     scheduler_.reset();
     current_ = nullptr;
 }
@@ -60,14 +61,18 @@ Runtime& Runtime::Current() {
     return *current_;
 }
 
-bool Runtime::HasCurrent() { return current_ != nullptr; }
+bool Runtime::HasCurrent() {
+    return current_ != nullptr;
+}
 
 void Runtime::AddSystem(std::unique_ptr<RuntimeSystem> system) {
     RuntimeSystem* raw = system.get();
     systems_.push_back(std::move(system));
     // A system made during a phase joins from the next phase on.
-    if (systemsIterating_ > 0) pendingSystems_.push_back(raw);
-    else InsertOrdered(raw);
+    if (systemsIterating_ > 0)
+        pendingSystems_.push_back(raw);
+    else
+        InsertOrdered(raw);
 }
 
 void Runtime::InsertOrdered(RuntimeSystem* system) {
@@ -80,15 +85,19 @@ void Runtime::InsertOrdered(RuntimeSystem* system) {
 template <typename F>
 void Runtime::ForEachSystem(F&& f) {
     ++systemsIterating_;
-    for (size_t i = 0; i < systemOrder_.size(); ++i) f(*systemOrder_[i]);
+    for (size_t i = 0; i < systemOrder_.size(); ++i)
+        f(*systemOrder_[i]);
     if (--systemsIterating_ == 0 && !pendingSystems_.empty()) {
         std::vector<RuntimeSystem*> pending;
         pending.swap(pendingSystems_);
-        for (RuntimeSystem* s : pending) InsertOrdered(s);
+        for (RuntimeSystem* s : pending)
+            InsertOrdered(s);
     }
 }
 
-Scene* Runtime::targetScene() { return scenes_->targetScene(); }
+Scene* Runtime::targetScene() {
+    return scenes_->targetScene();
+}
 
 // ---- Objects --------------------------------------------------------------------------
 
@@ -130,14 +139,16 @@ void Runtime::EndBatch() {
 namespace {
 void PathKey(Transform* t, std::vector<int>& out) {
     out.clear();
-    for (Transform* p = t; p; p = p->parent()) out.push_back(p->GetSiblingIndex());
+    for (Transform* p = t; p; p = p->parent())
+        out.push_back(p->GetSiblingIndex());
     out.push_back(t->gameObject()->scene() ? t->gameObject()->scene()->handle : 0);
     std::reverse(out.begin(), out.end());
 }
 
 void AssignTreeOrder(Transform* t, uint32_t& counter) {
     t->gameObject()->SetTreeOrder(counter++);
-    for (Transform* c : t->children()) AssignTreeOrder(c, counter);
+    for (Transform* c : t->children())
+        AssignTreeOrder(c, counter);
 }
 }  // namespace
 
@@ -173,10 +184,12 @@ void Runtime::Wake(std::vector<Component*>& list) {
             keyed.back().second = o;
         }
         std::sort(keyed.begin(), keyed.end());
-        for (size_t i = 0; i < tops.size(); ++i) tops[i] = keyed[i].second;
+        for (size_t i = 0; i < tops.size(); ++i)
+            tops[i] = keyed[i].second;
     }
     uint32_t counter = 0;
-    for (GameObject* o : tops) AssignTreeOrder(o->transform_, counter);
+    for (GameObject* o : tops)
+        AssignTreeOrder(o->transform_, counter);
     struct Item {
         Component* c;
         int order;
@@ -222,7 +235,8 @@ void Runtime::CallDisable(Component* c) {
 
 void Runtime::OnComponentEnabledChanged(Component* c) {
     if (!c->awoken_) return;
-    if (c->enabled_ && c->gameObject_->activeInHierarchy_ && !c->enableCalled_ && !c->destroyRequested_) {
+    if (c->enabled_ && c->gameObject_->activeInHierarchy_ && !c->enableCalled_ &&
+        !c->destroyRequested_) {
         CallEnable(c);
     } else if (!c->enabled_ && c->enableCalled_) {
         CallDisable(c);
@@ -232,12 +246,14 @@ void Runtime::OnComponentEnabledChanged(Component* c) {
 void Runtime::RefreshActive(GameObject* root) {
     std::vector<GameObject*> activated, deactivated;
     struct Walk {
-        static void Run(GameObject* g, bool parentActive, std::vector<GameObject*>& on, std::vector<GameObject*>& off) {
+        static void Run(GameObject* g, bool parentActive, std::vector<GameObject*>& on,
+                        std::vector<GameObject*>& off) {
             bool now = parentActive && g->activeSelf_;
             if (now == g->activeInHierarchy_) return;
             g->activeInHierarchy_ = now;
             (now ? on : off).push_back(g);
-            for (Transform* c : g->transform_->children()) Run(c->gameObject(), now, on, off);
+            for (Transform* c : g->transform_->children())
+                Run(c->gameObject(), now, on, off);
         }
     };
     Transform* p = root->transform_->parent();
@@ -245,7 +261,8 @@ void Runtime::RefreshActive(GameObject* root) {
     if (!deactivated.empty()) {
         std::vector<Ref<Component>> off;
         for (GameObject* g : deactivated)
-            for (auto& c : g->components_) off.emplace_back(c.get());
+            for (auto& c : g->components_)
+                off.emplace_back(c.get());
         for (auto& r : off) {
             Component* c = r.get();
             if (!c) continue;
@@ -258,8 +275,10 @@ void Runtime::RefreshActive(GameObject* root) {
         for (GameObject* g : activated)
             for (auto& c : g->components_)
                 if (!dynamic_cast<Transform*>(c.get())) on.push_back(c.get());
-        if (batchDepth_ > 0) batch_.insert(batch_.end(), on.begin(), on.end());
-        else Wake(on);
+        if (batchDepth_ > 0)
+            batch_.insert(batch_.end(), on.begin(), on.end());
+        else
+            Wake(on);
     }
 }
 
@@ -276,7 +295,8 @@ void Runtime::RequestDestroy(Component* c) {
 }
 
 void Runtime::ProcessDestroys() {
-    for (int guard = 0; guard < 64 && (!destroyQueue_.empty() || !componentDestroyQueue_.empty()); ++guard) {
+    for (int guard = 0; guard < 64 && (!destroyQueue_.empty() || !componentDestroyQueue_.empty());
+         ++guard) {
         std::vector<Ref<Component>> comps;
         comps.swap(componentDestroyQueue_);
         for (auto& r : comps)
@@ -308,21 +328,26 @@ void Runtime::DestroyComponentNow(Component* c) {
 namespace {
 void CollectPreOrder(GameObject* g, std::vector<GameObject*>& out) {
     out.push_back(g);
-    for (Transform* c : g->transform()->children()) CollectPreOrder(c->gameObject(), out);
+    for (Transform* c : g->transform()->children())
+        CollectPreOrder(c->gameObject(), out);
 }
 }  // namespace
 
-void Runtime::DestroyNow(GameObject* go) { DestroyTrees({go}); }
+void Runtime::DestroyNow(GameObject* go) {
+    DestroyTrees({go});
+}
 
 void Runtime::DestroyTrees(const std::vector<GameObject*>& roots) {
     // Every object of the trees is disabled before any is destroyed.
     std::vector<GameObject*> all;
-    for (GameObject* r : roots) CollectPreOrder(r, all);
+    for (GameObject* r : roots)
+        CollectPreOrder(r, all);
     std::vector<Ref<Component>> comps;
     for (GameObject* g : all) {
         g->destroyRequested_ = true;
         g->activeInHierarchy_ = false;
-        for (auto& c : g->components_) comps.emplace_back(c.get());
+        for (auto& c : g->components_)
+            comps.emplace_back(c.get());
     }
     for (auto& r : comps) {
         if (Component* c = r.get()) {
@@ -345,7 +370,8 @@ void Runtime::DestroyTrees(const std::vector<GameObject*>& roots) {
         r->transform_->parent_ = nullptr;
     }
     CompactBehaviours();
-    for (GameObject* g : all) UnregisterObject(g);
+    for (GameObject* g : all)
+        UnregisterObject(g);
 }
 
 void Runtime::CompactBehaviours() {
@@ -361,7 +387,8 @@ void Runtime::TearDownScene(Scene& scene) {
     // Objects made by OnDestroy handlers of the scene go with it too.
     for (int guard = 0; guard < 16 && !scene.roots.empty(); ++guard) {
         std::vector<GameObject*> roots;
-        for (Transform* t : scene.roots) roots.push_back(t->gameObject());
+        for (Transform* t : scene.roots)
+            roots.push_back(t->gameObject());
         DestroyTrees(roots);
     }
     ProcessDestroys();
@@ -385,15 +412,17 @@ void Runtime::MergePendingBehaviours() {
     size_t mid = behaviours_.size();
     behaviours_.insert(behaviours_.end(), pendingBehaviours_.begin(), pendingBehaviours_.end());
     pendingBehaviours_.clear();
-    std::inplace_merge(behaviours_.begin(), behaviours_.begin() + static_cast<long>(mid), behaviours_.end(), less);
+    std::inplace_merge(behaviours_.begin(), behaviours_.begin() + static_cast<long>(mid),
+                       behaviours_.end(), less);
 }
 
 void Runtime::ProcessStarts() {
     for (int guard = 0; guard < 16 && !startQueue_.empty(); ++guard) {
         startPass_.clear();
         startPass_.swap(startQueue_);
-        std::stable_sort(startPass_.begin(), startPass_.end(),
-                         [](Component* a, Component* b) { return a->ExecutionOrder() < b->ExecutionOrder(); });
+        std::stable_sort(startPass_.begin(), startPass_.end(), [](Component* a, Component* b) {
+            return a->ExecutionOrder() < b->ExecutionOrder();
+        });
         for (Component* c : startPass_) {
             c->inStartQueue_ = false;
             if (c->started_ || c->destroyRequested_ || !c->enableCalled_) continue;
@@ -412,15 +441,23 @@ void Runtime::RunUpdates(int which) {
         Component* c = behaviours_[i];
         if (!c->started_ || !c->enableCalled_ || c->destroyRequested_) continue;
         switch (which) {
-            case 0: c->FixedUpdate(); break;
-            case 1: c->Update(); break;
-            default: c->LateUpdate(); break;
+            case 0:
+                c->FixedUpdate();
+                break;
+            case 1:
+                c->Update();
+                break;
+            default:
+                c->LateUpdate();
+                break;
         }
     }
     --iterating_;
 }
 
-void Runtime::AddDelayedCall(DelayedCall call) { delayed_.push_back(std::move(call)); }
+void Runtime::AddDelayedCall(DelayedCall call) {
+    delayed_.push_back(std::move(call));
+}
 
 void Runtime::CancelDelayedCalls(Component* owner, const Component::MethodId* key) {
     auto match = [&](DelayedCall& d) { return d.owner.get() == owner && (!key || d.key == *key); };
@@ -487,7 +524,8 @@ void Runtime::Frame(int64_t unscaledMicros) {
 void Runtime::RunFor(double seconds) {
     int64_t target = static_cast<int64_t>(std::llround(seconds * 1e6));
     int64_t start = clock_.unscaledMicros();
-    while (clock_.unscaledMicros() - start < target) Step();
+    while (clock_.unscaledMicros() - start < target)
+        Step();
 }
 
 }  // namespace engine

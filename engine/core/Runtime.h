@@ -27,7 +27,7 @@ struct Scene;
 
 // A subsystem hooked into the frame phases. Lower `Order()` runs first within a phase.
 class RuntimeSystem {
-public:
+  public:
     virtual ~RuntimeSystem() = default;
     virtual int Order() const { return 0; }
     virtual void OnInput(Runtime&) {}
@@ -41,7 +41,7 @@ public:
 };
 
 class Runtime {
-public:
+  public:
     struct Options {
         bool headless = true;
         int64_t fixedFrameMicros = 20000;  // headless frame delta
@@ -68,7 +68,8 @@ public:
     // Runs one headless frame of `options().fixedFrameMicros`.
     void Step() { Frame(options_.fixedFrameMicros); }
     void RunFrames(int n) {
-        for (int i = 0; i < n; ++i) Step();
+        for (int i = 0; i < n; ++i)
+            Step();
     }
     // Runs frames until at least `seconds` of unscaled time have passed.
     void RunFor(double seconds);
@@ -123,7 +124,7 @@ public:
     void TearDownScene(Scene& scene);
     void NotifySceneLoaded(Scene& scene);
 
-private:
+  private:
     friend class SceneManager;
     void Wake(std::vector<Component*>& batch);
     void CallEnable(Component* c);
@@ -175,13 +176,13 @@ private:
 
 // RAII batch.
 class ConstructionBatch {
-public:
+  public:
     ConstructionBatch() : rt_(Runtime::Current()) { rt_.BeginBatch(); }
     ~ConstructionBatch() { rt_.EndBatch(); }
     ConstructionBatch(const ConstructionBatch&) = delete;
     ConstructionBatch& operator=(const ConstructionBatch&) = delete;
 
-private:
+  private:
     Runtime& rt_;
 };
 

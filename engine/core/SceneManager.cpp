@@ -37,8 +37,12 @@ const SceneManager::Entry* SceneManager::FindEntry(std::string_view name) const 
     return nullptr;
 }
 
-bool SceneManager::HasScene(int buildIndex) const { return FindEntry(buildIndex) != nullptr; }
-bool SceneManager::HasScene(std::string_view name) const { return FindEntry(name) != nullptr; }
+bool SceneManager::HasScene(int buildIndex) const {
+    return FindEntry(buildIndex) != nullptr;
+}
+bool SceneManager::HasScene(std::string_view name) const {
+    return FindEntry(name) != nullptr;
+}
 
 int SceneManager::BuildIndexOf(std::string_view name) const {
     const Entry* e = FindEntry(name);
@@ -47,7 +51,8 @@ int SceneManager::BuildIndexOf(std::string_view name) const {
 
 bool SceneManager::LoadScene(int buildIndex) {
     if (!FindEntry(buildIndex)) {
-        Log::Error("Scene with build index {0} couldn't be loaded: it is not registered", buildIndex);
+        Log::Error("Scene with build index {0} couldn't be loaded: it is not registered",
+                   buildIndex);
         return false;
     }
     pendingIndex_ = static_cast<int>(FindEntry(buildIndex) - entries_.data());
@@ -70,7 +75,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     const Entry* e = FindEntry(buildIndex);
     auto op = std::make_shared<AsyncOperation>();
     if (!e) {
-        Log::Error("Scene with build index {0} couldn't be loaded: it is not registered", buildIndex);
+        Log::Error("Scene with build index {0} couldn't be loaded: it is not registered",
+                   buildIndex);
         op->done_ = true;
         return op;
     }
@@ -118,7 +124,8 @@ void SceneManager::ProcessPending() {
 void SceneManager::LoadNow(int buildIndex) {
     const Entry* e = FindEntry(buildIndex);
     if (!e) {
-        Log::Error("Scene with build index {0} couldn't be loaded: it is not registered", buildIndex);
+        Log::Error("Scene with build index {0} couldn't be loaded: it is not registered",
+                   buildIndex);
         return;
     }
     Entry entry = *e;

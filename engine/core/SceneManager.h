@@ -18,12 +18,12 @@ class Runtime;
 
 // A background load: progress runs up to 0.9, then waits for `allowSceneActivation`.
 class AsyncOperation {
-public:
+  public:
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
     bool allowSceneActivation = true;
 
-private:
+  private:
     friend class SceneManager;
     int buildIndex_ = -1;
     int frames_ = 0;
@@ -32,7 +32,7 @@ private:
 };
 
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void()>;
     // Reports the load progress after `frames` frames of background loading.
     using ProgressSource = std::function<float(int frames)>;
@@ -61,7 +61,7 @@ public:
     // Builds `buildIndex` now (start-up).
     void LoadNow(int buildIndex);
 
-private:
+  private:
     struct Entry {
         int buildIndex;
         std::string name;

@@ -18,7 +18,7 @@ namespace engine {
 
 template <typename... Args>
 class Signal {
-public:
+  public:
     using Fn = std::function<void(Args...)>;
     using Id = uint64_t;
 
@@ -60,7 +60,8 @@ public:
     template <typename T>
     bool Remove(T* owner, void (T::*method)(Args...)) {
         auto key = Component::MethodKey(method);
-        return RemoveWhere([&](const Entry& e) { return e.hasKey && e.owner == owner && e.key == key; });
+        return RemoveWhere(
+            [&](const Entry& e) { return e.hasKey && e.owner == owner && e.key == key; });
     }
     bool Remove(Id id) {
         return RemoveWhere([&](const Entry& e) { return e.id == id; });
@@ -85,7 +86,7 @@ public:
     }
     void operator()(Args... args) const { Invoke(args...); }
 
-private:
+  private:
     struct Entry {
         const void* owner = nullptr;
         std::shared_ptr<detail::LifeBlock> life;
@@ -98,7 +99,8 @@ private:
     Id Push(Entry e) {
         e.id = nextId_++;
         Id id = e.id;
-        auto next = entries_ ? std::make_shared<std::vector<Entry>>(*entries_) : std::make_shared<std::vector<Entry>>();
+        auto next = entries_ ? std::make_shared<std::vector<Entry>>(*entries_)
+                             : std::make_shared<std::vector<Entry>>();
         next->push_back(std::move(e));
         entries_ = std::move(next);
         return id;

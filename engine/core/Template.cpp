@@ -25,10 +25,13 @@ Template TemplateRegistry::Find(std::string_view name) const {
     return it == templates_.end() ? Template() : it->second;
 }
 
-bool TemplateRegistry::Has(std::string_view name) const { return templates_.count(std::string(name)) > 0; }
+bool TemplateRegistry::Has(std::string_view name) const {
+    return templates_.count(std::string(name)) > 0;
+}
 
 namespace {
-GameObject* Build(const Template& t, Transform* parent, const Vector3* position, const Quaternion* rotation) {
+GameObject* Build(const Template& t, Transform* parent, const Vector3* position,
+                  const Quaternion* rotation) {
     if (!t.valid()) {
         Log::Error("Instantiate: the template is empty");
         return nullptr;
@@ -45,9 +48,12 @@ GameObject* Build(const Template& t, Transform* parent, const Vector3* position,
 }
 }  // namespace
 
-GameObject* Instantiate(const Template& t, Transform* parent) { return Build(t, parent, nullptr, nullptr); }
+GameObject* Instantiate(const Template& t, Transform* parent) {
+    return Build(t, parent, nullptr, nullptr);
+}
 
-GameObject* Instantiate(const Template& t, Vector3 position, Quaternion rotation, Transform* parent) {
+GameObject* Instantiate(const Template& t, Vector3 position, Quaternion rotation,
+                        Transform* parent) {
     return Build(t, parent, &position, &rotation);
 }
 

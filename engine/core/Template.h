@@ -15,7 +15,7 @@ class GameObject;
 class Transform;
 
 class Template {
-public:
+  public:
     using Builder = std::function<GameObject*()>;
     Template() = default;
     Template(std::string name, Builder builder)
@@ -27,7 +27,7 @@ public:
     // Builds the tree without waking it (callers use Instantiate).
     GameObject* Build() const;
 
-private:
+  private:
     struct Data {
         std::string name;
         Builder builder;
@@ -36,19 +36,20 @@ private:
 };
 
 class TemplateRegistry {
-public:
+  public:
     void Register(const std::string& name, Template::Builder builder);
     // An invalid template when the name is unknown.
     Template Find(std::string_view name) const;
     bool Has(std::string_view name) const;
 
-private:
+  private:
     std::unordered_map<std::string, Template> templates_;
 };
 
 // Builds the template under `parent` and returns with Awake/OnEnable of the new objects done
 // (unless a construction batch is open, in which case they wake with the batch).
 GameObject* Instantiate(const Template& t, Transform* parent = nullptr);
-GameObject* Instantiate(const Template& t, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+GameObject* Instantiate(const Template& t, Vector3 position, Quaternion rotation,
+                        Transform* parent = nullptr);
 
 }  // namespace engine

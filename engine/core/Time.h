@@ -7,7 +7,7 @@
 namespace engine {
 
 class GameClock {
-public:
+  public:
     static constexpr int64_t kFixedStepMicros = 20000;
 
     // Advances one frame by `unscaledMicros`; returns the number of fixed steps to run.
@@ -31,7 +31,7 @@ public:
     uint64_t fixedStepCount() const { return fixedSteps_; }
     bool inFixedStep() const { return inFixed_; }
 
-private:
+  private:
     float timeScale_ = 1.0f;
     int maxSteps_ = 8;
     bool inFixed_ = false;

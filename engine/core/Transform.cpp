@@ -12,7 +12,8 @@ void Transform::MarkDirty() {
     if (dirty_) return;  // a dirty node's subtree is dirty already
     dirty_ = true;
     version_ = ++versionCounter_;
-    for (Transform* c : children_) c->MarkDirty();
+    for (Transform* c : children_)
+        c->MarkDirty();
 }
 
 void Transform::UpdateWorld() const {
@@ -50,7 +51,8 @@ Quaternion Transform::rotation() const {
 
 Vector3 Transform::lossyScale() const {
     Vector3 s = localScale_;
-    for (Transform* p = parent_; p; p = p->parent_) s = Vector3::Scale(s, p->localScale_);
+    for (Transform* p = parent_; p; p = p->parent_)
+        s = Vector3::Scale(s, p->localScale_);
     return s;
 }
 
@@ -84,18 +86,23 @@ void Transform::SetLocalPositionAndRotation(Vector3 p, Quaternion q) {
 }
 
 void Transform::SetPosition(Vector3 p) {
-    if (parent_) SetLocalPosition(parent_->InverseTransformPoint(p));
-    else SetLocalPosition(p);
+    if (parent_)
+        SetLocalPosition(parent_->InverseTransformPoint(p));
+    else
+        SetLocalPosition(p);
 }
 
 void Transform::SetRotation(Quaternion q) {
-    if (parent_) SetLocalRotation(Quaternion::Inverse(parent_->rotation()) * q);
-    else SetLocalRotation(q);
+    if (parent_)
+        SetLocalRotation(Quaternion::Inverse(parent_->rotation()) * q);
+    else
+        SetLocalRotation(q);
 }
 
 void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
     if (parent_) {
-        SetLocalPositionAndRotation(parent_->InverseTransformPoint(p), Quaternion::Inverse(parent_->rotation()) * q);
+        SetLocalPositionAndRotation(parent_->InverseTransformPoint(p),
+                                    Quaternion::Inverse(parent_->rotation()) * q);
     } else {
         SetLocalPositionAndRotation(p, q);
     }
@@ -121,13 +128,17 @@ void Transform::Translate(Vector3 d, Space space) {
 
 void Transform::Rotate(Vector3 euler, Space space) {
     Quaternion q = Quaternion::Euler(euler);
-    if (space == Space::Self) SetLocalRotation(localRotation_ * q);
-    else SetRotation(q * rotation());
+    if (space == Space::Self)
+        SetLocalRotation(localRotation_ * q);
+    else
+        SetRotation(q * rotation());
 }
 
 void Transform::Rotate(Vector3 axis, float angle, Space space) {
-    if (space == Space::Self) SetLocalRotation(localRotation_ * Quaternion::AngleAxis(angle, axis));
-    else SetRotation(Quaternion::AngleAxis(angle, axis) * rotation());
+    if (space == Space::Self)
+        SetLocalRotation(localRotation_ * Quaternion::AngleAxis(angle, axis));
+    else
+        SetRotation(Quaternion::AngleAxis(angle, axis) * rotation());
 }
 
 void Transform::RotateAround(Vector3 point, Vector3 axis, float angle) {
@@ -144,7 +155,8 @@ void Transform::LookAt(Vector3 target, Vector3 up) {
 
 Transform* Transform::root() const {
     const Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_)
+        t = t->parent_;
     return const_cast<Transform*>(t);
 }
 
@@ -204,7 +216,9 @@ void Transform::SetSiblingIndex(int index) {
     OnParentChanged();
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList(this).size())); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(SiblingList(this).size()));
+}
 
 bool Transform::IsChildOf(const Transform* other) const {
     for (const Transform* t = this; t; t = t->parent_)
@@ -242,7 +256,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     MarkDirty();
     if (worldPositionStays) {
         Vector3 ps = parent ? parent->lossyScale() : Vector3::one();
-        Vector3 ls{ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z};
+        Vector3 ls{ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
+                   ps.z != 0 ? ws.z / ps.z : ws.z};
         localScale_ = ls;
         SetPositionAndRotation(wp, wr);
     }

@@ -12,7 +12,7 @@ namespace engine {
 enum class Space { World, Self };
 
 class Transform : public Component {
-public:
+  public:
     Transform() = default;
     ~Transform() override = default;
 
@@ -64,7 +64,9 @@ public:
     Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
     Vector3 InverseTransformPoint(Vector3 p) const;
     Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
-    Vector3 InverseTransformDirection(Vector3 d) const { return Quaternion::Inverse(rotation()) * d; }
+    Vector3 InverseTransformDirection(Vector3 d) const {
+        return Quaternion::Inverse(rotation()) * d;
+    }
     Vector3 TransformVector(Vector3 v) const { return localToWorldMatrix().MultiplyVector(v); }
     Vector3 InverseTransformVector(Vector3 v) const;
 
@@ -77,12 +79,12 @@ public:
     // Bumped whenever this transform or an ancestor moves (for caches in other systems).
     uint64_t worldVersion() const;
 
-protected:
+  protected:
     // Hooks for derived transforms (rect layout).
     virtual void OnLocalChanged() {}
     virtual void OnParentChanged() {}
 
-private:
+  private:
     friend class GameObject;
     friend class Runtime;
     void MarkDirty();

@@ -26,7 +26,7 @@ struct RoutineState;
 class RoutineScheduler;
 
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -72,7 +72,7 @@ public:
     struct NestedAwaiter;
     NestedAwaiter operator co_await() &&;
 
-private:
+  private:
     Handle handle_;
 };
 
@@ -83,7 +83,9 @@ struct Routine::NestedAwaiter {
     void await_resume() const noexcept {}
 };
 
-inline Routine::NestedAwaiter Routine::operator co_await() && { return NestedAwaiter{std::move(*this)}; }
+inline Routine::NestedAwaiter Routine::operator co_await() && {
+    return NestedAwaiter{std::move(*this)};
+}
 
 enum class WaitKind : uint8_t { None, Seconds, RealSeconds, NextFrame, FixedStep, EndOfFrame };
 
@@ -97,7 +99,8 @@ struct WaitBase {
 };
 struct WaitForSeconds : WaitBase {
     explicit WaitForSeconds(double seconds)
-        : WaitBase{WaitKind::Seconds, static_cast<int64_t>(seconds * 1e6 + (seconds >= 0 ? 0.5 : -0.5))} {}
+        : WaitBase{WaitKind::Seconds,
+                   static_cast<int64_t>(seconds * 1e6 + (seconds >= 0 ? 0.5 : -0.5))} {}
 };
 struct WaitForSecondsRealtime : WaitBase {
     explicit WaitForSecondsRealtime(double seconds)
@@ -116,7 +119,7 @@ struct WaitForEndOfFrame : WaitBase {
 
 // A started routine; empty (and harmless to stop) once it has ended or was never started.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::weak_ptr<RoutineState> s) : state_(std::move(s)) {}
     bool running() const;
@@ -127,7 +130,7 @@ public:
         return !state_.owner_before(o.state_) && !o.state_.owner_before(state_);
     }
 
-private:
+  private:
     std::weak_ptr<RoutineState> state_;
 };
 

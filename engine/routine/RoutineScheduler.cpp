@@ -52,7 +52,9 @@ bool RoutineHandle::running() const {
 
 // ---- Scheduler --------------------------------------------------------------------------
 
-RoutineScheduler::~RoutineScheduler() { StopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopAll();
+}
 
 RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
     if (!routine.valid() || routine.done()) return {};
@@ -134,14 +136,16 @@ void RoutineScheduler::StopAllOf(Component* owner) {
     // Copy: collecting edits the owner's list.
     std::vector<RoutineState*> victims = owner->routines_;
     ++passDepth_;
-    for (RoutineState* s : victims) Kill(s);
+    for (RoutineState* s : victims)
+        Kill(s);
     --passDepth_;
     if (passDepth_ == 0) Collect();
 }
 
 void RoutineScheduler::StopAll() {
     ++passDepth_;
-    for (auto& s : all_) Kill(s.get());
+    for (auto& s : all_)
+        Kill(s.get());
     --passDepth_;
     Collect();
 }
@@ -165,7 +169,8 @@ void RoutineScheduler::Collect() {
     std::erase_if(all_, [](const std::shared_ptr<RoutineState>& s) { return s->dead; });
 }
 
-void RoutineScheduler::ResumeList(std::vector<RoutineState*>& list, uint64_t tick, bool timed, int64_t now) {
+void RoutineScheduler::ResumeList(std::vector<RoutineState*>& list, uint64_t tick, bool timed,
+                                  int64_t now) {
     if (list.empty()) return;
     ++passDepth_;
     // The waiting list and the pass buffer trade places so that neither reallocates.
@@ -174,8 +179,10 @@ void RoutineScheduler::ResumeList(std::vector<RoutineState*>& list, uint64_t tic
     for (RoutineState* s : pass_) {
         if (s->dead) continue;
         bool due = s->registeredTick < tick && (!timed || now >= s->wakeMicros);
-        if (due) Run(s);
-        else list.push_back(s);
+        if (due)
+            Run(s);
+        else
+            list.push_back(s);
     }
     pass_.clear();
     --passDepth_;

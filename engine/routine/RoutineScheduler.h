@@ -28,7 +28,7 @@ struct RoutineState {
 };
 
 class RoutineScheduler {
-public:
+  public:
     explicit RoutineScheduler(const GameClock& clock) : clock_(clock) {}
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
@@ -49,7 +49,7 @@ public:
 
     size_t count() const { return all_.size(); }
 
-private:
+  private:
     void Run(RoutineState* s);
     void Kill(RoutineState* s);
     void Collect();

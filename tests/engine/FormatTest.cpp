@@ -20,7 +20,8 @@ TEST(Format, FloatsInShortestRoundTripForm) {
 }
 
 TEST(Format, PlaceholdersAndBooleans) {
-    EXPECT_EQ(Format("eventName:{0}___Count:{1}", "ShiftGears", 3), "eventName:ShiftGears___Count:3");
+    EXPECT_EQ(Format("eventName:{0}___Count:{1}", "ShiftGears", 3),
+              "eventName:ShiftGears___Count:3");
     EXPECT_EQ(Format("{1}-{0}-{1}", true, false), "False-True-False");
     EXPECT_EQ(Format("{0} {{x}} {5}", 1.5f), "1.5 {x} {5}");
 }
@@ -39,9 +40,10 @@ TEST(Format, ParsingIsStrictAndLocaleFree) {
     struct {
         const char* text;
         bool ok;
-    } floats[] = {{"", false}, {"nan", false}, {"inf", false}, {"1e50", false}, {"1.5x", false},
-                  {"9,4", false}, {"1e-3", true}, {".5", true}, {"-", false}};
-    for (auto& c : floats) EXPECT_EQ(ParseFloat(c.text, f), c.ok) << c.text;
+    } floats[] = {{"", false},    {"nan", false}, {"inf", false}, {"1e50", false}, {"1.5x", false},
+                  {"9,4", false}, {"1e-3", true}, {".5", true},   {"-", false}};
+    for (auto& c : floats)
+        EXPECT_EQ(ParseFloat(c.text, f), c.ok) << c.text;
     int i = 0;
     EXPECT_TRUE(ParseInt("-2", i));
     EXPECT_EQ(i, -2);

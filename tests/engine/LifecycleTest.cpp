@@ -12,7 +12,7 @@ namespace {
 std::vector<std::string>* g_events = nullptr;
 
 class Recorder : public Component {
-public:
+  public:
     explicit Recorder(std::string id, int order = 0) : id_(std::move(id)), order_(order) {}
     int ExecutionOrder() const override { return order_; }
     void Awake() override { Rec("Awake"); }
@@ -31,7 +31,7 @@ public:
     void OnDestroy() override { Rec("OnDestroy"); }
     bool recordUpdates = false;
 
-private:
+  private:
     void Rec(const char* what) {
         if (g_events) g_events->push_back(id_ + "." + what);
     }
@@ -40,7 +40,7 @@ private:
 };
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { g_events = &events; }
     void TearDown() override { g_events = nullptr; }
     std::vector<std::string> Take() {
@@ -70,8 +70,9 @@ TEST_F(LifecycleTest, BatchWakesByPriorityThenTreeOrder) {
         other->AddComponent<Recorder>("other");
     });
     rt.scenes().LoadNow(1);
-    EXPECT_EQ(Take(), (V{"early.Awake", "root.Awake", "a1.Awake", "b.Awake", "other.Awake", "early.OnEnable",
-                         "root.OnEnable", "a1.OnEnable", "b.OnEnable", "other.OnEnable"}));
+    EXPECT_EQ(Take(), (V{"early.Awake", "root.Awake", "a1.Awake", "b.Awake", "other.Awake",
+                         "early.OnEnable", "root.OnEnable", "a1.OnEnable", "b.OnEnable",
+                         "other.OnEnable"}));
     rt.Step();
     EXPECT_EQ(Take(), (V{"early.Start", "root.Start", "a1.Start", "b.Start", "other.Start"}));
     rt.Step();
@@ -129,7 +130,7 @@ TEST_F(LifecycleTest, DestroyIsDeferredAndOnDestroyOnlyForWoken) {
 
     static bool sawAlive = false;
     class Killer : public Component {
-    public:
+      public:
         GameObject* victim = nullptr;
         void Update() override {
             if (!victim) return;
@@ -159,7 +160,8 @@ TEST_F(LifecycleTest, InstantiateReturnsAwakeAndEnabled) {
     });
     GameObject* parent = GameObject::Create("parent");
     parent->transform()->SetPosition({10, 0, 0});
-    GameObject* car = Instantiate(rt.templates().Find("car"), {1, 2, 3}, Quaternion::Euler(0, 90, 0), parent->transform());
+    GameObject* car = Instantiate(rt.templates().Find("car"), {1, 2, 3},
+                                  Quaternion::Euler(0, 90, 0), parent->transform());
     ASSERT_NE(car, nullptr);
     EXPECT_EQ(Take(), (V{"car.Awake", "body.Awake", "car.OnEnable", "body.OnEnable"}));
     EXPECT_EQ(car->transform()->parent(), parent->transform());
@@ -172,10 +174,11 @@ TEST_F(LifecycleTest, InstantiateReturnsAwakeAndEnabled) {
 
 TEST_F(LifecycleTest, AwakeThatSwitchesOffSiblingsKeepsThemAsleep) {
     class Controller : public Component {
-    public:
+      public:
         int ExecutionOrder() const override { return -100; }
         void Awake() override {
-            for (Transform* c : transform()->Find("items")->children()) c->gameObject()->SetActive(false);
+            for (Transform* c : transform()->Find("items")->children())
+                c->gameObject()->SetActive(false);
         }
     };
     rt.scenes().Register(2, "Drive", [] {
@@ -193,8 +196,10 @@ TEST_F(LifecycleTest, AwakeThatSwitchesOffSiblingsKeepsThemAsleep) {
 }
 
 TEST_F(LifecycleTest, SceneLoadTearsDownOldSceneBeforeBuildingAndKeepsPersistentObjects) {
-    rt.scenes().Register(0, "Main", [] { GameObject::Create("menu")->AddComponent<Recorder>("menu"); });
-    rt.scenes().Register(2, "Drive", [] { GameObject::Create("drive")->AddComponent<Recorder>("drive"); });
+    rt.scenes().Register(0, "Main",
+                         [] { GameObject::Create("menu")->AddComponent<Recorder>("menu"); });
+    rt.scenes().Register(2, "Drive",
+                         [] { GameObject::Create("drive")->AddComponent<Recorder>("drive"); });
     rt.scenes().LoadNow(0);
     GameObject* keeper = GameObject::Create("GameInfo");
     keeper->AddComponent<Recorder>("keep");
@@ -217,7 +222,8 @@ TEST_F(LifecycleTest, SceneLoadTearsDownOldSceneBeforeBuildingAndKeepsPersistent
 TEST_F(LifecycleTest, AsyncLoadReportsProgressAndWaitsForActivation) {
     rt.scenes().Register(4, "KeMuSan_V", [] { GameObject::Create("road"); });
     std::vector<float> reported = {0.2f, 0.5f, 0.5f, 0.95f};
-    rt.scenes().SetProgressSource([&](int frames) { return reported[std::min<size_t>(frames - 1, 3)]; });
+    rt.scenes().SetProgressSource(
+        [&](int frames) { return reported[std::min<size_t>(frames - 1, 3)]; });
     auto op = rt.scenes().LoadSceneAsync(4);
     op->allowSceneActivation = false;
     std::vector<float> seen;

@@ -6,8 +6,7 @@
 
 using namespace engine;
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 TEST(Math, YawOf90FacesEast) {
     ExpectNear(Quaternion::Euler(0, 90, 0) * Vector3::forward(), Vector3::right());
@@ -21,20 +20,23 @@ TEST(Math, PositivePitchLooksDown) {
 
 TEST(Math, EulerIsAppliedZThenXThenY) {
     Quaternion q = Quaternion::Euler(30, 40, 50);
-    Quaternion manual = Quaternion::AngleAxis(40, Vector3::up()) * Quaternion::AngleAxis(30, Vector3::right()) *
+    Quaternion manual = Quaternion::AngleAxis(40, Vector3::up()) *
+                        Quaternion::AngleAxis(30, Vector3::right()) *
                         Quaternion::AngleAxis(50, Vector3::forward());
     ExpectNear(q * Vector3(1, 2, 3), manual * Vector3(1, 2, 3));
 }
 
 TEST(Math, EulerRoundTripsIntoZeroTo360) {
-    const Vector3 cases[] = {{10, 20, 30}, {-10, -20, -30}, {80, 190, 350}, {0, 359, 0}, {45, 0, 270}, {0, -90, 0}};
+    const Vector3 cases[] = {{10, 20, 30}, {-10, -20, -30}, {80, 190, 350},
+                             {0, 359, 0},  {45, 0, 270},    {0, -90, 0}};
     for (Vector3 e : cases) {
         Vector3 back = Quaternion::Euler(e).eulerAngles();
         for (int i = 0; i < 3; ++i) {
             EXPECT_GE(back[i], 0.0f);
             EXPECT_LT(back[i], 360.0f);
         }
-        ExpectNear(Quaternion::Euler(back) * Vector3(1, 2, 3), Quaternion::Euler(e) * Vector3(1, 2, 3), 1e-3f);
+        ExpectNear(Quaternion::Euler(back) * Vector3(1, 2, 3),
+                   Quaternion::Euler(e) * Vector3(1, 2, 3), 1e-3f);
     }
     Vector3 e = Quaternion::Euler(-10, -20, -30).eulerAngles();
     EXPECT_NEAR(e.x, 350, 1e-3);
@@ -50,8 +52,10 @@ TEST(Math, EulerAtGimbalLockStillRoundTrips) {
 TEST(Math, AnglesAndSignedAngles) {
     EXPECT_NEAR(Vector3::Angle(Vector3::forward(), Vector3::right()), 90, 1e-4);
     // Turning from north to east is clockwise seen from above: positive about +Y.
-    EXPECT_NEAR(Vector3::SignedAngle(Vector3::forward(), Vector3::right(), Vector3::up()), 90, 1e-4);
-    EXPECT_NEAR(Vector3::SignedAngle(Vector3::forward(), Vector3::left(), Vector3::up()), -90, 1e-4);
+    EXPECT_NEAR(Vector3::SignedAngle(Vector3::forward(), Vector3::right(), Vector3::up()), 90,
+                1e-4);
+    EXPECT_NEAR(Vector3::SignedAngle(Vector3::forward(), Vector3::left(), Vector3::up()), -90,
+                1e-4);
     EXPECT_NEAR(Vector2::SignedAngle({1, 0}, {0, 1}), 90, 1e-4);
     EXPECT_NEAR(Mathf::DeltaAngle(350, 10), 20, 1e-4);
     EXPECT_NEAR(Mathf::DeltaAngle(10, 350), -20, 1e-4);
@@ -61,7 +65,8 @@ TEST(Math, LookRotationAndInverse) {
     Quaternion q = Quaternion::LookRotation(Vector3(1, 0, 0));
     EXPECT_NEAR(q.eulerAngles().y, 90, 1e-3);
     ExpectNear(Quaternion::Inverse(q) * (q * Vector3(3, -1, 2)), Vector3(3, -1, 2));
-    ExpectNear(Quaternion::FromToRotation(Vector3::up(), Vector3::right()) * Vector3::up(), Vector3::right());
+    ExpectNear(Quaternion::FromToRotation(Vector3::up(), Vector3::right()) * Vector3::up(),
+               Vector3::right());
 }
 
 TEST(Math, ClampLerpAndMatrices) {

@@ -32,7 +32,6 @@ struct BodyTest : ::testing::Test {
     }
 };
 
-
 }  // namespace
 
 TEST_F(BodyTest, FallsRestsAndWritesItsPoseToTheTransform) {

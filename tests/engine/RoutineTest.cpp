@@ -25,7 +25,8 @@ Routine Waits(std::vector<std::string>& log, const GameClock& clock) {
     co_await WaitForSeconds(0.1);
     log.push_back("0.1s@" + std::to_string(clock.frameCount()));
     co_await WaitForFixedUpdate();
-    log.push_back("fixed@" + std::to_string(clock.frameCount()) + (clock.inFixedStep() ? "/in" : "/out"));
+    log.push_back("fixed@" + std::to_string(clock.frameCount()) +
+                  (clock.inFixedStep() ? "/in" : "/out"));
     co_await WaitForEndOfFrame();
     log.push_back("end@" + std::to_string(clock.frameCount()));
 }
@@ -38,7 +39,8 @@ TEST_F(RoutineTest, RunsToFirstWaitAndResumesAtEachWait) {
     EXPECT_TRUE(h.running());
     rt.RunFrames(10);
     // 0.1 s of 0.02 s frames from frame 1 is frame 6; its physics step comes with frame 7.
-    EXPECT_EQ(log, (std::vector<std::string>{"start@0", "frame@1", "0.1s@6", "fixed@7/in", "end@7"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"start@0", "frame@1", "0.1s@6", "fixed@7/in", "end@7"}));
     EXPECT_FALSE(h.running());
     EXPECT_EQ(rt.scheduler().count(), 0u);
 }

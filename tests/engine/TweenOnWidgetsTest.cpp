@@ -12,7 +12,8 @@ struct TweenOnWidgets : UiFixture {};
 
 TEST_F(TweenOnWidgets, SliderTweenNotifiesAndEndsExactlyOnTarget) {
     MakeCanvas();
-    auto* slider = MakeRect("Throttle", root, {0, 0}, {400, 40})->gameObject()->AddComponent<Slider>();
+    auto* slider =
+        MakeRect("Throttle", root, {0, 0}, {400, 40})->gameObject()->AddComponent<Slider>();
     std::vector<float> heard;
     slider->onValueChanged().AddListener([&](float v) { heard.push_back(v); });
     DOValue(slider, 0.19f, 0.3f);
@@ -20,7 +21,8 @@ TEST_F(TweenOnWidgets, SliderTweenNotifiesAndEndsExactlyOnTarget) {
     ASSERT_FALSE(heard.empty());
     EXPECT_EQ(heard.back(), 0.19f);
     EXPECT_EQ(slider->value(), 0.19f);
-    for (size_t i = 1; i < heard.size(); ++i) EXPECT_NE(heard[i], heard[i - 1]);  // real changes only
+    for (size_t i = 1; i < heard.size(); ++i)
+        EXPECT_NE(heard[i], heard[i - 1]);  // real changes only
 }
 
 TEST_F(TweenOnWidgets, AnchorAndColourTweensMoveTheWidgetAndDieWithIt) {

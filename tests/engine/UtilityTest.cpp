@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "engine/core/Engine.h"
 
@@ -38,11 +38,13 @@ TEST(AnimationCurve, MonotoneBetweenKeysAndClampedBeyond) {
     }
     // A flat stretch stays flat: no overshoot past the keys.
     AnimationCurve flat{{0, 1}, {1, 1}, {2, 3}};
-    for (float t = 0; t <= 1; t += 0.05f) EXPECT_NEAR(flat.Evaluate(t), 1.0f, 1e-6f);
+    for (float t = 0; t <= 1; t += 0.05f)
+        EXPECT_NEAR(flat.Evaluate(t), 1.0f, 1e-6f);
 }
 
 TEST(Files, AtomicWriteReplacesAndReadReportsWhy) {
-    std::string dir = std::filesystem::temp_directory_path() / ("drivesim-files-" + std::to_string(::getpid()));
+    std::string dir =
+        std::filesystem::temp_directory_path() / ("drivesim-files-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::string path = Files::Join(dir + "/nested", "Config.txt");
     std::string out;
