@@ -4,52 +4,29 @@
 
 namespace engine {
 
-ScriptedInputSource::Finger* ScriptedInputSource::FindFinger(int id) {
-    for (Finger& f : fingers_)
-        if (f.id == id && !f.ending) return &f;
-    return nullptr;
-}
-
 bool ScriptedInputSource::IsTouching(int fingerId) const {
-    for (const Finger& f : fingers_)
-        if (f.id == fingerId && !f.ending) return true;
-    return false;
+    return fingers_.IsTouching(fingerId);
 }
 
 void ScriptedInputSource::TouchDown(int fingerId, Vector2 position) {
-    if (Finger* f = FindFinger(fingerId)) {
-        f->position = position;
-        f->moved = true;
-        return;
-    }
-    fingers_.push_back({fingerId, position});
+    fingers_.Press(fingerId, position);
 }
 
 void ScriptedInputSource::TouchMove(int fingerId, Vector2 position) {
-    if (Finger* f = FindFinger(fingerId)) {
-        if (!(f->position == position)) f->moved = true;
-        f->position = position;
-    }
-}
-
-void ScriptedInputSource::EndTouch(int fingerId, bool canceled) {
-    if (Finger* f = FindFinger(fingerId)) {
-        f->ending = true;
-        f->canceled = canceled;
-    }
+    fingers_.Move(fingerId, position);
 }
 
 void ScriptedInputSource::TouchUp(int fingerId) {
-    EndTouch(fingerId, false);
+    fingers_.Lift(fingerId);
 }
 
 void ScriptedInputSource::TouchUp(int fingerId, Vector2 position) {
-    TouchMove(fingerId, position);
-    EndTouch(fingerId, false);
+    fingers_.Move(fingerId, position);
+    fingers_.Lift(fingerId);
 }
 
 void ScriptedInputSource::TouchCancel(int fingerId) {
-    EndTouch(fingerId, true);
+    fingers_.Lift(fingerId, true);
 }
 
 void ScriptedInputSource::MouseMove(Vector2 position) {
@@ -93,27 +70,7 @@ void ScriptedInputSource::Poll(InputSnapshot& out) {
     out.screenReported = screenSet_;
     out.screenSize = screen_;
     out.touches.clear();
-    for (Finger& f : fingers_) {
-        TouchPhase phase;
-        if (f.began) {
-            phase = TouchPhase::Began;
-            f.began = false;
-        } else if (f.ending) {
-            phase = f.canceled ? TouchPhase::Canceled : TouchPhase::Ended;
-        } else {
-            phase = f.moved ? TouchPhase::Moved : TouchPhase::Stationary;
-        }
-        f.moved = false;
-        out.touches.push_back({f.id, f.position, phase});
-    }
-    std::erase_if(fingers_, [&](const Finger& f) {
-        if (!f.ending) return false;
-        for (const TouchReport& t : out.touches)
-            if (t.fingerId == f.id &&
-                (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled))
-                return true;
-        return false;
-    });
+    fingers_.Report(out.touches);
 
     out.mousePresent = mousePresent_;
     out.mousePosition = mouse_;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/input/FingerSet.h"
 #include "engine/input/InputSource.h"
 
 namespace engine {
@@ -37,20 +38,9 @@ class ScriptedInputSource : public InputSource {
     void Poll(InputSnapshot& out) override;
 
   private:
-    struct Finger {
-        int id = 0;
-        Vector2 position;
-        bool began = true;
-        bool moved = false;
-        bool ending = false;
-        bool canceled = false;
-    };
-    Finger* FindFinger(int id);
-    void EndTouch(int fingerId, bool canceled);
-
     Vector2 screen_{1920, 1080};
     bool screenSet_ = false;
-    std::vector<Finger> fingers_;
+    FingerSet fingers_;
     bool mousePresent_ = false;
     Vector2 mouse_;
     std::bitset<3> mouseHeld_, mousePressed_, mouseReleased_, mouseLateRelease_;

@@ -67,28 +67,7 @@ RectTransform* FindActiveControl(std::string_view nameOrPath) {
 
 DesktopInputSource::DesktopInputSource(std::span<const KeyFinger> table)
     : table_(table.begin(), table.end()), holds_(table.size()) {
-    fingers_.reserve(table.size() + 2);
-}
-
-DesktopInputSource::Finger* DesktopInputSource::FindFinger(int id) {
-    for (Finger& f : fingers_)
-        if (f.id == id && !f.ending) return &f;
-    return nullptr;
-}
-
-void DesktopInputSource::PressFinger(int id, Vector2 at) {
-    fingers_.push_back({id, at});
-}
-
-void DesktopInputSource::MoveFinger(int id, Vector2 to) {
-    if (Finger* f = FindFinger(id); f && !(f->position == to)) {
-        f->position = to;
-        f->moved = true;
-    }
-}
-
-void DesktopInputSource::LiftFinger(int id) {
-    if (Finger* f = FindFinger(id)) f->ending = true;
+    fingers_.Reserve(table.size() + 2);
 }
 
 void DesktopInputSource::OnWindowEvent(const WindowEvent& e) {
@@ -97,13 +76,13 @@ void DesktopInputSource::OnWindowEvent(const WindowEvent& e) {
         case T::MouseMove:
             mousePresent_ = true;
             mouse_ = e.position;
-            if (leftDown_) MoveFinger(0, e.position);
+            if (leftDown_) fingers_.Move(0, e.position);
             break;
         case T::MouseDown:
             mousePresent_ = true;
             mouse_ = e.position;
             if (e.button == 0) {
-                if (!leftDown_) PressFinger(0, e.position);
+                if (!leftDown_) fingers_.Press(0, e.position);
                 leftDown_ = true;
             } else if (e.button > 0 && e.button < 3) {
                 if (!mouseHeld_[e.button]) mousePressed_[e.button] = true;
@@ -114,8 +93,8 @@ void DesktopInputSource::OnWindowEvent(const WindowEvent& e) {
             mouse_ = e.position;
             if (e.button == 0) {
                 if (leftDown_) {
-                    MoveFinger(0, e.position);
-                    LiftFinger(0);
+                    fingers_.Move(0, e.position);
+                    fingers_.Lift(0);
                 }
                 leftDown_ = false;
             } else if (e.button > 0 && e.button < 3 && mouseHeld_[e.button]) {
@@ -152,7 +131,7 @@ void DesktopInputSource::ReleaseAll() {
         if (mouseHeld_[b]) mouseReleased_[b] = true;
         mouseHeld_[b] = false;
     }
-    if (leftDown_) LiftFinger(0);
+    if (leftDown_) fingers_.Lift(0);
     leftDown_ = false;
 }
 
@@ -177,19 +156,19 @@ void DesktopInputSource::UpdateKeyFingers(const std::bitset<kKeyCount>& down) {
                     h.angle += row.turn * dt;
                     h.last = Centre(*control) + Rotate(h.offset, h.angle);
                 }
-                MoveFinger(id, h.last);
+                fingers_.Move(id, h.last);
                 if (down[k]) break;
                 if (row.liftAt && control) {
-                    MoveFinger(id, PointIn(*control, *row.liftAt));
+                    fingers_.Move(id, PointIn(*control, *row.liftAt));
                     h.stage = Stage::Sliding;
                 } else {
-                    LiftFinger(id);
+                    fingers_.Lift(id);
                     h.stage = Stage::Idle;
                 }
                 break;
             }
             case Stage::Sliding:
-                LiftFinger(id);
+                fingers_.Lift(id);
                 h.stage = Stage::Idle;
                 break;
             case Stage::Idle:
@@ -200,7 +179,7 @@ void DesktopInputSource::UpdateKeyFingers(const std::bitset<kKeyCount>& down) {
                     h.offset = p - Centre(*control);
                     h.angle = 0;
                     h.last = p;
-                    PressFinger(id, p);
+                    fingers_.Press(id, p);
                     h.stage = Stage::Held;
                     busy.set(k);
                 }
@@ -217,21 +196,7 @@ void DesktopInputSource::Poll(InputSnapshot& out) {
     UpdateKeyFingers(keysDown);
 
     out.touches.clear();
-    for (Finger& f : fingers_) {
-        TouchPhase phase;
-        if (f.began) {
-            phase = TouchPhase::Began;  // an end in the same frame follows next frame
-            f.began = false;
-        } else if (f.ending) {
-            phase = TouchPhase::Ended;
-            f.reported = true;
-        } else {
-            phase = f.moved ? TouchPhase::Moved : TouchPhase::Stationary;
-        }
-        f.moved = false;
-        out.touches.push_back({f.id, f.position, phase});
-    }
-    std::erase_if(fingers_, [](const Finger& f) { return f.reported; });
+    fingers_.Report(out.touches);
 
     out.mousePresent = mousePresent_;
     out.mousePosition = mouse_;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/input/FingerSet.h"
 #include "engine/input/InputSource.h"
 #include "engine/platform/WindowEvent.h"
 
@@ -51,14 +52,6 @@ class DesktopInputSource : public InputSource {
     static int FingerOf(size_t row) { return static_cast<int>(row) + 1; }
 
   private:
-    struct Finger {
-        int id = 0;
-        Vector2 position;
-        bool began = true;
-        bool moved = false;
-        bool ending = false;
-        bool reported = false;  // its end went out
-    };
     enum class Stage { Idle, Held, Sliding };
     struct Hold {
         Stage stage = Stage::Idle;
@@ -68,16 +61,12 @@ class DesktopInputSource : public InputSource {
         Vector2 last;
     };
 
-    Finger* FindFinger(int id);
-    void PressFinger(int id, Vector2 at);
-    void MoveFinger(int id, Vector2 to);
-    void LiftFinger(int id);
     void UpdateKeyFingers(const std::bitset<kKeyCount>& down);
     void ReleaseAll();
 
     std::vector<KeyFinger> table_;
     std::vector<Hold> holds_;
-    std::vector<Finger> fingers_;  // in the order they went down
+    FingerSet fingers_;
     bool mousePresent_ = false;
     Vector2 mouse_;
     bool leftDown_ = false;
