@@ -10,8 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "app/TestScene.h"
+#include "app/HostReceiver.h"
 #include "content/cockpit/CockpitKeys.h"
+#include "content/scenes/DevDriveScene.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DesktopInputSource.h"
@@ -36,7 +37,7 @@ void Usage() {
         "  --frames N           run N frames of 0.02 s each, then exit\n"
         "  --screenshot FILE    write the screen as PNG after the last frame\n"
         "  --headless           no window: null rendering and audio\n"
-        "  --return-after N     the test scene hands control back to the host after N frames");
+        "  --return-after N     the game hands control back to the host after N frames");
 }
 
 struct Options {
@@ -160,9 +161,12 @@ int main(int argc, char** argv) {
         quit = true;
     });
 
-    TestSceneOptions sceneOptions;
-    sceneOptions.returnAfterFrames = static_cast<int>(opt.returnAfter);
-    rt.scenes().Register(0, "TestScene", [sceneOptions] { BuildTestScene(sceneOptions); });
+    // Until the game's own scenes exist, the development drive scene is the only one.
+    const int returnAfter = static_cast<int>(opt.returnAfter);
+    rt.scenes().Register(0, "DevDriveScene", [returnAfter] {
+        BuildHostReceiver(returnAfter);
+        content::BuildDevDriveScene();
+    });
     rt.scenes().LoadNow(0);
 
     using Clock = std::chrono::steady_clock;

@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "game/course/AreaCollider.h"
@@ -54,7 +56,38 @@ GameObject* CreateStrip(const std::string& name, Transform* parent, Vector3 from
 
 struct Glasses {
     std::shared_ptr<engine::Material> red, green, yellow;
+    std::shared_ptr<engine::Mesh> lamp;
 };
+
+// One lamp as a signal shows it: red over yellow over green, each glass a block of its own
+// with one sub-mesh in the order of the materials (red, green, yellow). Materials past the
+// first draw the last sub-mesh again, so on a one-piece mesh all three glasses would share
+// one surface and only the one drawn last would ever show.
+std::shared_ptr<engine::Mesh> LampMesh() {
+    const auto box = engine::BuildPrimitiveMesh(engine::PrimitiveType::Box);
+    const Vector3 size{0.4f, 0.4f, 0.2f};
+    const float centres[] = {0.4f, -0.4f, 0};  // red, green, yellow
+    std::vector<Vector3> vertices, normals;
+    std::vector<engine::Vector2> uv;
+    std::vector<std::vector<int>> triangles(3);
+    for (int k = 0; k < 3; ++k) {
+        const int first = static_cast<int>(vertices.size());
+        for (const Vector3& v : box->vertices())
+            vertices.push_back(Vector3::Scale(v, size) + Vector3{0, centres[k], 0});
+        normals.insert(normals.end(), box->normals().begin(), box->normals().end());
+        uv.insert(uv.end(), box->uv().begin(), box->uv().end());
+        for (int i : box->GetTriangles())
+            triangles[static_cast<size_t>(k)].push_back(first + i);
+    }
+    auto mesh = std::make_shared<engine::Mesh>("SignalLamp");
+    mesh->SetVertices(vertices);
+    mesh->SetNormals(normals);
+    mesh->SetUVs(uv);
+    mesh->SetSubMeshCount(3);
+    for (int k = 0; k < 3; ++k)
+        mesh->SetTriangles(triangles[static_cast<size_t>(k)], k);
+    return mesh;
+}
 
 Glasses MakeGlasses() {
     auto glass = [](const char* name, engine::Color lit) {
@@ -64,7 +97,7 @@ Glasses MakeGlasses() {
         return m;
     };
     return {glass("Deng_R", engine::Color::red()), glass("Deng_G", engine::Color::green()),
-            glass("Deng_Y", engine::Color::yellow())};
+            glass("Deng_Y", engine::Color::yellow()), LampMesh()};
 }
 
 void BuildHead(Transform* approach, float width, const Glasses& glasses) {
@@ -80,7 +113,7 @@ void BuildHead(Transform* approach, float width, const Glasses& glasses) {
         holder->transform()->SetLocalPosition({lamp.x, 0, 0});
         GameObject* glass =
             engine::CreatePrimitive(engine::PrimitiveType::Box, "deng", holder->transform());
-        glass->transform()->SetLocalScale({0.4f, 1.2f, 0.2f});
+        glass->GetComponent<engine::MeshFilter>()->SetSharedMesh(glasses.lamp);
         glass->GetComponent<engine::MeshRenderer>()->SetSharedMaterials(
             {glasses.red, glasses.green, glasses.yellow});
     }

@@ -217,8 +217,10 @@ GameObject* BuildCar(const CarModel& c) {
     const float beltLine = 0.95f;
     Part(PrimitiveType::Box, "Lower", shellMeshes, {0, (0.3f + beltLine) * 0.5f, midZ},
          {c.width, beltLine - 0.3f, c.length}, m.paint);
-    Part(PrimitiveType::Box, "Cabin", shellMeshes, {0, (beltLine + c.height) * 0.5f, midZ - 0.25f},
-         {c.width - 0.14f, c.height - beltLine, c.length * 0.5f}, m.glass);
+    // The cabin stops under the roof's top face: faces in one plane would fight over depth.
+    const float cabinTop = c.height - 0.02f;
+    Part(PrimitiveType::Box, "Cabin", shellMeshes, {0, (beltLine + cabinTop) * 0.5f, midZ - 0.25f},
+         {c.width - 0.14f, cabinTop - beltLine, c.length * 0.5f}, m.glass);
     Part(PrimitiveType::Box, "Roof", shellMeshes, {0, c.height - 0.02f, midZ - 0.3f},
          {c.width - 0.18f, 0.04f, c.length * 0.42f}, m.paint);
 

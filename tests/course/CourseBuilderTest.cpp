@@ -4,6 +4,8 @@
 #include "content/course/CourseBuilder.h"
 #include "content/course/CourseJson.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "game/course/AreaCollider.h"
 #include "game/course/CarLineAreaCollider.h"
@@ -78,6 +80,21 @@ TEST_F(CourseTest, BuilderMakesTheNamedTreesTheComponentsLookUp) {
         Transform* glass = root->Find(std::string("J1/up/Head/") + lamp + "/deng");
         ASSERT_TRUE(glass) << lamp;
         EXPECT_EQ(glass->gameObject()->GetComponent<Renderer>()->sharedMaterials().size(), 3u);
+        // Each glass lights a surface of its own: red above yellow above green.
+        const Mesh* mesh = glass->gameObject()->GetComponent<MeshFilter>()->sharedMesh().get();
+        ASSERT_TRUE(mesh) << lamp;
+        ASSERT_EQ(mesh->subMeshCount(), 3) << lamp;
+        float height[3];
+        for (int k = 0; k < 3; ++k) {
+            const std::vector<int>& tris = mesh->GetTriangles(k);
+            ASSERT_FALSE(tris.empty()) << lamp << " glass " << k;
+            height[k] = 0;
+            for (int i : tris)
+                height[k] += mesh->vertices()[static_cast<size_t>(i)].y;
+            height[k] /= static_cast<float>(tris.size());
+        }
+        EXPECT_GT(height[0], height[2]) << lamp;  // red over yellow
+        EXPECT_GT(height[2], height[1]) << lamp;  // yellow over green
     }
     TrafficLight_Obj* head = c.junctions[0].up->light_Obj.get();
     ASSERT_TRUE(head);

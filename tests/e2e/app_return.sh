@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs the simulator headless with no frame limit while its test scene hands control back to
-# the host after a few frames: the program must end by itself, with exit 0, through that call.
+# Runs the simulator headless with no frame limit while the game hands control back to the
+# host after a few frames: the program must end by itself, with exit 0, through that call.
 # Usage: app_return.sh DRIVESIM
 set -uo pipefail
 drivesim=$1
