@@ -6,15 +6,15 @@ using namespace engine;
 
 namespace rig {
 
-BoxCar BoxCar::Build(Vector3 position, float yaw, const BoxCarSpec& spec) {
+BoxCar BoxCar::Build(Vector3 position, float yaw, const BoxCarDims& dims) {
     ConstructionBatch batch;
     BoxCar car;
-    car.spec = spec;
+    car.dims = dims;
     car.root = GameObject::Create("BoxCar");
     car.root->transform()->SetPositionAndRotation(position, Quaternion::Euler(0, yaw, 0));
     car.body = car.root->AddComponent<Rigidbody>();
-    car.body->SetMass(spec.mass);
-    car.body->SetCenterOfMass(spec.centerOfMass);
+    car.body->SetMass(dims.mass);
+    car.body->SetCenterOfMass(dims.centerOfMass);
 
     GameObject* shell = GameObject::Create("Body", car.root->transform());
     shell->SetTag("car");
@@ -29,18 +29,18 @@ BoxCar BoxCar::Build(Vector3 position, float yaw, const BoxCarSpec& spec) {
     car.bumper->SetSize({1.6f, 0.3f, 0.15f});
 
     // Attach points so that the car stands with its root on the ground at mid travel.
-    const float attach = spec.radius + spec.suspension * 0.5f;
+    const float attach = dims.radius + dims.suspension * 0.5f;
     const char* names[4] = {"wheel_F_L", "wheel_F_R", "wheel_B_L", "wheel_B_R"};
     for (int i = 0; i < 4; ++i) {
-        float x = (i % 2 == 0 ? -0.5f : 0.5f) * spec.track;
-        float z = (i < 2 ? 0.5f : -0.5f) * spec.wheelBase;
+        float x = (i % 2 == 0 ? -0.5f : 0.5f) * dims.track;
+        float z = (i < 2 ? 0.5f : -0.5f) * dims.wheelBase;
         GameObject* w = GameObject::Create(names[i], car.root->transform());
         w->SetTag(names[i]);
         w->transform()->SetLocalPosition({x, attach, z});
         WheelCollider* wc = w->AddComponent<WheelCollider>();
-        wc->SetRadius(spec.radius);
-        wc->SetMass(spec.wheelMass);
-        wc->SetSuspensionDistance(spec.suspension);
+        wc->SetRadius(dims.radius);
+        wc->SetMass(dims.wheelMass);
+        wc->SetSuspensionDistance(dims.suspension);
         // The start-up setting of the drive scenes on the default curves.
         WheelFrictionCurve f = wc->forwardFriction();
         f.extremumSlip = 0.01f;
@@ -72,7 +72,7 @@ void BoxCar::Steer(float inner) {
     float a = std::fabs(inner);
     float outer = 0;
     if (a > 0) {
-        outer = std::atan(1 / (1 / std::tan(a * Mathf::Deg2Rad) + spec.track / spec.wheelBase)) *
+        outer = std::atan(1 / (1 / std::tan(a * Mathf::Deg2Rad) + dims.track / dims.wheelBase)) *
                 Mathf::Rad2Deg;
     }
     if (inner < 0) {

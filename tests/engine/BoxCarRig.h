@@ -12,7 +12,7 @@
 
 namespace rig {
 
-struct BoxCarSpec {
+struct BoxCarDims {
     float mass = 1500;
     float wheelBase = 2.6f;
     float track = 1.5f;
@@ -32,10 +32,10 @@ struct BoxCar {
     engine::BoxCollider* bumper = nullptr;  // tag "carFront"
     engine::WheelCollider* wheels[4] =
         {};  // tags "wheel_F_L", "wheel_F_R", "wheel_B_L", "wheel_B_R"
-    BoxCarSpec spec;
+    BoxCarDims dims;
 
     // Standing at rest with its root on the ground at `position`, heading `yaw` degrees.
-    static BoxCar Build(engine::Vector3 position, float yaw = 0, const BoxCarSpec& spec = {});
+    static BoxCar Build(engine::Vector3 position, float yaw = 0, const BoxCarDims& dims = {});
     // Speed in km/h from the front-left wheel's rpm, as the drive model reads it.
     float WheelSpeedKmh() const;
     // Body velocity along the car's forward axis, km/h.

@@ -59,7 +59,7 @@ TEST_F(WheelTest, StandsAtTheTargetPositionCarryingItsWeight) {
         Vector3 p;
         Quaternion q;
         w->GetWorldPose(p, q);
-        EXPECT_NEAR(p.y, car.spec.radius, 1e-3f);  // mid travel, the tyre on the ground
+        EXPECT_NEAR(p.y, car.dims.radius, 1e-3f);  // mid travel, the tyre on the ground
     }
     EXPECT_NEAR(load, 1500 * 9.81f, 1500 * 9.81f * 0.01f);
     EXPECT_NEAR(sprung, 1500, 0.01f);
@@ -209,7 +209,7 @@ TEST_P(TurnRadiusTest, MatchesAckermannAtCreepSpeed) {
         inner->GetWorldPose(point, q);
         rt.RunFor(8.0);
     }
-    float expected = car.spec.wheelBase / std::tan(std::fabs(c.inner) * Mathf::Deg2Rad);
+    float expected = car.dims.wheelBase / std::tan(std::fabs(c.inner) * Mathf::Deg2Rad);
     EXPECT_NEAR(Circumradius(p[0], p[1], p[2]), expected, 0.1f * expected);
 }
 
