@@ -186,11 +186,15 @@ void CheckLength(Reader& r, const std::string& path, engine::Vector3 from, engin
         r.Fail(Reader::Field(path, "to"), "same place as from");
 }
 
-LaneAreaDesc ReadLane(Reader& r, const Json& j, const std::string& path) {
-    LaneAreaDesc d;
-    if (!r.Object(j, path, {"name", "type", "from", "to", "width", "height"})) return d;
+// A lane area and a painted line are both strips between two points; only their kind differs.
+template <typename Desc, typename Kind, size_t N>
+Desc ReadStrip(Reader& r, const Json& j, const std::string& path, const char* kindField,
+               const std::array<std::pair<std::string_view, Kind>, N>& kinds, const char* kindName,
+               Kind Desc::*kind) {
+    Desc d;
+    if (!r.Object(j, path, {"name", kindField, "from", "to", "width", "height"})) return d;
     r.String(j, "name", path, d.name);
-    r.Enum(j, "type", path, kLaneTypes, "lane type", d.type);
+    r.Enum(j, kindField, path, kinds, kindName, d.*kind);
     r.Vector(j, "from", path, d.from, true, false);
     r.Vector(j, "to", path, d.to, true, false);
     r.Number(j, "width", path, d.width, true);
@@ -199,17 +203,12 @@ LaneAreaDesc ReadLane(Reader& r, const Json& j, const std::string& path) {
     return d;
 }
 
+LaneAreaDesc ReadLane(Reader& r, const Json& j, const std::string& path) {
+    return ReadStrip(r, j, path, "type", kLaneTypes, "lane type", &LaneAreaDesc::type);
+}
+
 LineStripDesc ReadLine(Reader& r, const Json& j, const std::string& path) {
-    LineStripDesc d;
-    if (!r.Object(j, path, {"name", "lineType", "from", "to", "width", "height"})) return d;
-    r.String(j, "name", path, d.name);
-    r.Enum(j, "lineType", path, kLineTypes, "line type", d.lineType);
-    r.Vector(j, "from", path, d.from, true, false);
-    r.Vector(j, "to", path, d.to, true, false);
-    r.Number(j, "width", path, d.width, true);
-    r.Number(j, "height", path, d.height, true);
-    if (!r.failed()) CheckLength(r, path, d.from, d.to);
-    return d;
+    return ReadStrip(r, j, path, "lineType", kLineTypes, "line type", &LineStripDesc::lineType);
 }
 
 CheckAreaDesc ReadArea(Reader& r, const Json& j, const std::string& path) {
