@@ -6,12 +6,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture.h"
+#include "game/vehicle/AnimatorControl_KeSan.h"
 #include "game/vehicle/CarCamera.h"
 #include "game/vehicle/CarLight.h"
 #include "game/vehicle/CarLine.h"
@@ -240,6 +242,15 @@ CarLine* BuildCarLine(Transform* car) {
     return line;
 }
 
+AnimatorControl_KeSan* BuildCarDriver(Transform* car) {
+    Transform* body = car->Find("Car_Body");
+    if (!body) {
+        engine::Log::Error("{0}: no Car_Body for the driver", car->gameObject()->name());
+        return nullptr;
+    }
+    return body->gameObject()->AddComponent<AnimatorControl_KeSan>();
+}
+
 CarRig BuildCarRig(Transform* car, const CarRigDimensions& dims) {
     engine::ConstructionBatch batch;
     CarRig rig;
@@ -248,6 +259,7 @@ CarRig BuildCarRig(Transform* car, const CarRigDimensions& dims) {
     rig.carSouce = BuildCarSounds(car);
     rig.carText = BuildCarLabel(car, dims);
     rig.carLine = BuildCarLine(car);
+    rig.driver = BuildCarDriver(car);
     return rig;
 }
 

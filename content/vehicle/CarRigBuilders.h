@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 
+class AnimatorControl_KeSan;
 class CarCamera;
 class CarLight;
 class CarLine;
@@ -44,6 +45,7 @@ struct CarRig {
     CarSouce* carSouce = nullptr;
     CarText* carText = nullptr;
     CarLine* carLine = nullptr;
+    AnimatorControl_KeSan* driver = nullptr;
 };
 
 // The child paths under the car root that the companions look up.
@@ -83,6 +85,8 @@ CarText* BuildCarLabel(engine::Transform* car, const CarRigDimensions& dims);
 std::shared_ptr<engine::Material> BuildCarLineMaterial();
 // `CarLine` on the car object, with the ribbon material.
 CarLine* BuildCarLine(engine::Transform* car);
+// The animated driver's controller on the car's "Car_Body" (null, and logged, without one).
+AnimatorControl_KeSan* BuildCarDriver(engine::Transform* car);
 // All of the above.
 CarRig BuildCarRig(engine::Transform* car, const CarRigDimensions& dims);
 
