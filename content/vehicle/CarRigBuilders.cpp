@@ -6,7 +6,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -242,13 +241,8 @@ CarLine* BuildCarLine(Transform* car) {
     return line;
 }
 
-AnimatorControl_KeSan* BuildCarDriver(Transform* car) {
-    Transform* body = car->Find("Car_Body");
-    if (!body) {
-        engine::Log::Error("{0}: no Car_Body for the driver", car->gameObject()->name());
-        return nullptr;
-    }
-    return body->gameObject()->AddComponent<AnimatorControl_KeSan>();
+AnimatorControl_KeSan* BuildCarDriver(Transform* carBody) {
+    return carBody->gameObject()->AddComponent<AnimatorControl_KeSan>();
 }
 
 CarRig BuildCarRig(Transform* car, const CarRigDimensions& dims) {
@@ -259,7 +253,6 @@ CarRig BuildCarRig(Transform* car, const CarRigDimensions& dims) {
     rig.carSouce = BuildCarSounds(car);
     rig.carText = BuildCarLabel(car, dims);
     rig.carLine = BuildCarLine(car);
-    rig.driver = BuildCarDriver(car);
     return rig;
 }
 

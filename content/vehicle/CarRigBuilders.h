@@ -45,7 +45,6 @@ struct CarRig {
     CarSouce* carSouce = nullptr;
     CarText* carText = nullptr;
     CarLine* carLine = nullptr;
-    AnimatorControl_KeSan* driver = nullptr;
 };
 
 // The child paths under the car root that the companions look up.
@@ -85,8 +84,8 @@ CarText* BuildCarLabel(engine::Transform* car, const CarRigDimensions& dims);
 std::shared_ptr<engine::Material> BuildCarLineMaterial();
 // `CarLine` on the car object, with the ribbon material.
 CarLine* BuildCarLine(engine::Transform* car);
-// The animated driver's controller on the car's "Car_Body" (null, and logged, without one).
-AnimatorControl_KeSan* BuildCarDriver(engine::Transform* car);
+// The animated driver's controller on the car's child "Car_Body".
+AnimatorControl_KeSan* BuildCarDriver(engine::Transform* carBody);
 // All of the above.
 CarRig BuildCarRig(engine::Transform* car, const CarRigDimensions& dims);
 
