@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "game/course/TrafficLightGroup.h"
@@ -62,7 +63,10 @@ class RoadPainter {
     explicit RoadPainter(Transform* paint)
         : paint_(paint),
           white_(Lit("LinePaint", Color{0.93f, 0.93f, 0.9f, 1})),
-          yellow_(Lit("CentrePaint", Color{0.95f, 0.75f, 0.1f, 1})) {}
+          yellow_(Lit("CentrePaint", Color{0.95f, 0.75f, 0.1f, 1})) {
+        white_->SetTwoSided(true);
+        yellow_->SetTwoSided(true);
+    }
 
     void Lane(std::string name, CarLineType type, Vector3 from, Vector3 to) {
         LaneAreaDesc lane;
@@ -123,23 +127,56 @@ class RoadPainter {
         return {d.z, 0, -d.x};
     }
 
-    void Paint(const std::string& name, Vector3 from, Vector3 to, float width,
+    void Paint(const std::string& /*name*/, Vector3 from, Vector3 to, float width,
                const std::shared_ptr<Material>& m, bool dashed) {
         const Vector3 d{to.x - from.x, 0, to.z - from.z};
         const float length = d.magnitude();
         if (length < 1e-3f) return;
         const Vector3 dir = d / length;
-        const float yaw = std::atan2(dir.x, dir.z) * Mathf::Rad2Deg;
+        const Vector3 across = Vector3{dir.z, 0, -dir.x} * (width * 0.5f);
+        PaintMesh& mesh = m == yellow_ ? yellowMesh_ : whiteMesh_;
         const float step = dashed ? kDash + kGap : length;
         for (float s = 0; s < length; s += step) {
             const float piece = dashed ? std::min(kDash, length - s) : length;
-            const Vector3 mid = from + dir * (s + piece * 0.5f);
-            Slab(name, paint_, {mid.x, kPaintTop - 0.01f, mid.z}, {width, 0.02f, piece}, yaw, m);
+            const Vector3 a = from + dir * s, b = from + dir * (s + piece);
+            mesh.Quad(a - across, b - across, b + across, a + across);
         }
     }
 
+  public:
+    // Makes the painted lines: one mesh per paint, so the road is a few draws, not hundreds.
+    void Finish() {
+        whiteMesh_.Build("LinePaint", paint_, white_);
+        yellowMesh_.Build("CentrePaint", paint_, yellow_);
+    }
+
+  private:
+    // Flat quads on the road surface, seen from above.
+    struct PaintMesh {
+        std::vector<Vector3> vertices;
+        std::vector<int> triangles;
+        void Quad(Vector3 a, Vector3 b, Vector3 c, Vector3 d) {
+            const int base = static_cast<int>(vertices.size());
+            for (Vector3 v : {a, b, c, d})
+                vertices.push_back({v.x, kPaintTop, v.z});
+            for (int i : {0, 1, 2, 0, 2, 3})
+                triangles.push_back(base + i);
+        }
+        void Build(const char* name, Transform* parent, const std::shared_ptr<Material>& m) {
+            if (vertices.empty()) return;
+            auto mesh = std::make_shared<Mesh>(name);
+            mesh->SetVertices(vertices);
+            mesh->SetTriangles(triangles);
+            mesh->SetNormals(std::vector<Vector3>(vertices.size(), Vector3::up()));
+            GameObject* go = GameObject::Create(name, parent);
+            go->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+            go->AddComponent<MeshRenderer>()->SetSharedMaterial(m);
+        }
+    };
+
     Transform* paint_;
     std::shared_ptr<Material> white_, yellow_;
+    PaintMesh whiteMesh_, yellowMesh_;
 };
 
 // The main road's stretch from z0 to z1 (z1 > z0). `northStop` / `southStop`: the
@@ -319,6 +356,7 @@ DevRoad BuildDevRoad(Transform* root) {
                     false, true);
     CrossRoadArm(paint, "CrossWest", -1);
     CrossRoadArm(paint, "CrossEast", 1);
+    paint.Finish();
     paint.desc.name = "DevRoad";
     paint.desc.junctions.push_back(Junction());
     road.course = BuildCourse(paint.desc, root);

@@ -88,7 +88,7 @@ SceneText* BuildBillboards(Transform* parent) {
 
 // A sign turning on a post beside the start of the road.
 void BuildSpinningSign(Transform* parent) {
-    constexpr Vector3 kFoot{13, 0, kDevRoadStart + 20};
+    constexpr Vector3 kFoot{12.8f, 0, kDevJunctionZ - 22};
     Block("SignPost", parent, kFoot, {0.2f, 4, 0.2f},
           Paint("SignPost", Color::FromBytes(0x60, 0x64, 0x6A)));
     GameObject* sign = Block("Sign", parent, {kFoot.x, 4, kFoot.z}, {2.4f, 1.2f, 0.25f},

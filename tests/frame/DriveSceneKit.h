@@ -70,6 +70,7 @@ struct DriveSceneRig {
         content::RegisterDriveScenes(rt.scenes());
         rt.scenes().Register(0, "Main", [] {});
         rt.scenes().Register(1, "Loading", [] {});
+        rt.Step();  // the screen takes the scripted size
     }
     ~DriveSceneRig() { EventCenter::Instance().Clear(); }
     DriveSceneRig(const DriveSceneRig&) = delete;
@@ -152,6 +153,17 @@ struct DriveSceneRig {
             rt.Step();
     }
     int SceneIndex() { return rt.scenes().activeScene().buildIndex; }
+
+    // Screen point of a rect's centre.
+    static Vector2 Centre(const Component* c) {
+        return dynamic_cast<RectTransform*>(c->transform())->worldRect().center();
+    }
+    void Tap(int finger, Vector2 at) {
+        input->TouchDown(finger, at);
+        rt.Step();
+        input->TouchUp(finger);
+        rt.Step();
+    }
 };
 
 }  // namespace drivescenetest

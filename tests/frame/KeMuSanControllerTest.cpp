@@ -104,6 +104,8 @@ TEST(KeMuSanStartUp, EveryModeWithStoredSettingsAndDefaultsForBothCarTypes) {
         auto* hud = c->uI_Control->uiPanelControl.get();
         EXPECT_EQ(hud->uI_Power_Manual->gameObject()->activeSelf(), manual);
         EXPECT_EQ(hud->uI_Power_Auto->gameObject()->activeSelf(), !manual);
+        // The set not shown was switched off before it could start.
+        EXPECT_FALSE(manual ? hud->uI_Power_Auto->started() : hud->uI_Power_Manual->started());
         EXPECT_EQ(DriveSceneRig::GripOf(car),
                   teacher ? DriveSceneRig::kLooseSlip : DriveSceneController::kDrivingExtremumSlip);
 
