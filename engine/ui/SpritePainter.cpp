@@ -40,6 +40,19 @@ void PixelImage::Blend(int x, int y, Color c, float coverage) {
     d = {ToByte(ch(c.r, d.r)), ToByte(ch(c.g, d.g)), ToByte(ch(c.b, d.b)), ToByte(oa)};
 }
 
+void PixelImage::FillVerticalGradient(Rect r, Color bottom, Color top) {
+    const int y0 = std::max(0, static_cast<int>(std::floor(r.yMin())));
+    const int y1 = std::min(height_, static_cast<int>(std::ceil(r.yMax())));
+    const int x0 = std::max(0, static_cast<int>(std::floor(r.xMin())));
+    const int x1 = std::min(width_, static_cast<int>(std::ceil(r.xMax())));
+    for (int y = y0; y < y1; ++y) {
+        const float t = r.height > 0 ? (static_cast<float>(y) + 0.5f - r.yMin()) / r.height : 0;
+        const Color c = Color::Lerp(bottom, top, Mathf::Clamp01(t));
+        for (int x = x0; x < x1; ++x)
+            Blend(x, y, c, 1);
+    }
+}
+
 template <typename Sdf>
 void PixelImage::Cover(float x0, float y0, float x1, float y1, Color c, Sdf sdf) {
     int ix0 = std::max(0, static_cast<int>(std::floor(x0 - 1)));

@@ -22,6 +22,10 @@ class PixelImage {
     const std::vector<Rgba8>& pixels() const { return pixels_; }
     Rgba8 At(int x, int y) const;
     void Clear(Color c = Color::clear());
+    // Blends `c` into one pixel with the given coverage (0..1); outside the image: nothing.
+    void BlendPixel(int x, int y, Color c, float coverage) { Blend(x, y, c, coverage); }
+    // A rectangle shaded from `bottom` to `top`.
+    void FillVerticalGradient(Rect r, Color bottom, Color top);
 
     void FillRoundedRect(Rect r, float radius, Color c);
     void FillCircle(Vector2 centre, float radius, Color c);
