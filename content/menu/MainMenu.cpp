@@ -13,6 +13,9 @@
 #include "game/frame/GameController.h"
 #include "game/frame/UICotroller_Main.h"
 #include "game/frame/UI_Panel_CarChange.h"
+#include "game/frame/UI_Panel_CarSetting.h"
+#include "game/frame/UI_Panel_Change.h"
+#include "game/frame/UI_Panel_SceneChange.h"
 
 using namespace engine;
 
@@ -38,10 +41,11 @@ GameObject* WaitCover(RectTransform* canvas) {
     RectTransform* cover = FillRect("Panel_Wait", canvas);
     auto* dim = cover->gameObject()->AddComponent<Image>();
     dim->SetColor(kMenuColors.dim);  // takes every touch while the menu waits
-    RectTransform* card = PlaceRect("Card", cover, {0.5f, 0.5f}, {0, 0}, {760, 300});
+    // Large enough to read in portrait too, where the canvas's 1920 units span a narrow screen.
+    RectTransform* card = PlaceRect("Card", cover, {0.5f, 0.5f}, {0, 0}, {1000, 380});
     AddImage(card, MenuArt().waitCard);
-    AddImage(PlaceRect("Spinner", card, {0.5f, 0.5f}, {0, 50}, {96, 96}), MenuArt().spinner);
-    AddLabel(PlaceRect("Text", card, {0.5f, 0.5f}, {0, -70}, {700, 70}), "正在连接，请稍候", 44,
+    AddImage(PlaceRect("Spinner", card, {0.5f, 0.5f}, {0, 70}, {120, 120}), MenuArt().spinner);
+    AddLabel(PlaceRect("Text", card, {0.5f, 0.5f}, {0, -90}, {940, 90}), "正在连接，请稍候", 60,
              kMenuColors.text);
     return cover->gameObject();
 }

@@ -26,11 +26,11 @@ constexpr float kModelX = 600, kModelGap = 160;
 constexpr Vector2 kTypeSize{300, 100};
 constexpr float kBottomRowY = 60;
 constexpr Vector2 kPreviewSizeTall{1800, 1012};
-constexpr Vector2 kPreviewAtTall{0, 560};
+constexpr Vector2 kPreviewAtTall{0, 600};
 constexpr Vector2 kModelSizeTall{560, 174};
-constexpr float kModelYTall = -90, kModelGapTall = 600;
+constexpr float kModelYTall = -130, kModelGapTall = 600;
 constexpr Vector2 kTypeSizeTall{760, 170};
-constexpr float kTypeYTall = 1000, kConfirmYTall = 200;
+constexpr float kTypeYTall = 1150, kConfirmYTall = 300;
 constexpr float kFrame = 12;  // the white frame round the preview
 
 RectTransform* TitledLayout(const char* name, RectTransform* panel, float barHeight,
@@ -39,7 +39,8 @@ RectTransform* TitledLayout(const char* name, RectTransform* panel, float barHei
     layout->gameObject()->AddComponent<Image>()->SetColor(kMenuColors.background);
     AddImage(FillRect("Img_car", layout), MenuArt().stageBackdrop);
     RectTransform* bar = HeaderBar("Title", layout, barHeight);
-    AddLabel(FillRect("Label", bar), title, 48, Color::white());
+    AddLabel(FillRect("Label", bar), title, barHeight > kMenuBarHeight ? kBarWordsTall : kBarWords,
+             Color::white());
     return layout;
 }
 
@@ -56,10 +57,12 @@ void CarChoiceLayout(RectTransform* panel, bool tall) {
                                          tall ? kMenuBarHeightTall : kMenuBarHeight, "选择车型");
     RectTransform* screenScale =
         PlaceRect("ScreenScale", layout, {0.5f, 0.5f}, {0, 0}, {1920, 1080});
-    Preview(screenScale, tall ? kPreviewAtTall : kPreviewAt, tall ? kPreviewSizeTall : kPreviewSize);
-    RectTransform* models = PlaceRect("btnList", screenScale, {0.5f, 0.5f},
-                                      tall ? Vector2{0, kModelYTall} : Vector2{kModelX, kPreviewAt.y},
-                                      tall ? Vector2{1800, 180} : Vector2{440, 460});
+    Preview(screenScale, tall ? kPreviewAtTall : kPreviewAt,
+            tall ? kPreviewSizeTall : kPreviewSize);
+    RectTransform* models =
+        PlaceRect("btnList", screenScale, {0.5f, 0.5f},
+                  tall ? Vector2{0, kModelYTall} : Vector2{kModelX, kPreviewAt.y},
+                  tall ? Vector2{1800, 180} : Vector2{440, 460});
     for (int i = 0; i < kCarModelCount; ++i) {
         const float step = static_cast<float>(1 - i);  // first on top (left in portrait)
         const Vector2 at = tall ? Vector2{-step * kModelGapTall, 0} : Vector2{0, step * kModelGap};
@@ -82,7 +85,7 @@ void CarChoiceLayout(RectTransform* panel, bool tall) {
 // Car settings: one card of option rows; labels left, switches right.
 constexpr Vector2 kCardSize{900, 660};
 constexpr float kRowGap = 120, kFirstRowY = 240;
-constexpr float kSwitchX = 230, kCloseX = 380;
+constexpr float kSwitchX = 180, kCloseX = 340;
 constexpr Vector2 kSwitchSize{160, 84};
 // From the card's left edge (and a margin) to the switch.
 constexpr float kLabelGap = 30;
@@ -105,16 +108,18 @@ float RowY(int index) {
 
 // A group that the hidden zone reveals: its switch and its close button.
 void HiddenGroup(const char* name, RectTransform* card, int index, const char* words) {
-    RectTransform* group = PlaceRect(name, card, {0.5f, 0.5f}, {0, RowY(index)}, {kCardSize.x, 100});
+    RectTransform* group =
+        PlaceRect(name, card, {0.5f, 0.5f}, {0, RowY(index)}, {kCardSize.x, 100});
     Switch("btn", group, {kSwitchX, 0}, words);
     AddButton(PlaceRect("btn_close", group, {0.5f, 0.5f}, {kCloseX, 0}, {140, 64}),
               MenuArt().closeButton, "收起", 28, kMenuColors.muted);
 }
 
 void SettingsBar(const char* name, RectTransform* bg, float height) {
+    const bool tall = height > kMenuBarHeight;
     RectTransform* bar = HeaderBar(name, bg, height);
-    AddBackButton(bar, "btn_back");
-    AddLabel(FillRect("Label", bar), "车辆设置", 48, Color::white());
+    AddBackButton(bar, "btn_back", tall ? 1.6f : 1.0f);
+    AddLabel(FillRect("Label", bar), "车辆设置", tall ? kBarWordsTall : kBarWords, Color::white());
 }
 
 Button* Zone(const char* name, RectTransform* bg, Vector2 corner) {
@@ -154,7 +159,7 @@ UI_Panel_CarSetting* BuildCarSettingsPanel(RectTransform* canvas) {
     Zone("btn_textView", bg, {0, 0});
     Zone("btn_rotationView", bg, {1, 0});
     RectTransform* card = PlaceRect("btnList", bg, {0.5f, 0.5f}, {0, -30}, kCardSize);
-    AddImage(card, MenuArt().waitCard);
+    AddImage(card, MenuArt().settingsCard);
     Switch("btn_motor", card, {kSwitchX, RowY(0)}, "发动机声音");
     Switch("btn_throttle", card, {kSwitchX, RowY(1)}, "油门按钮");
     Switch("btn_hand", card, {kSwitchX, RowY(2)}, "触摸标记");

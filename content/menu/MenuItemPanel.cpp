@@ -12,15 +12,16 @@ namespace content {
 
 namespace {
 
+constexpr float kTallBarScale = 1.6f;
 constexpr Vector2 kPictureSize{1200, 560};
 constexpr float kPictureY = 50;
 constexpr Vector2 kModeSize{360, 120};
 constexpr float kModeY = -360, kModeGap = 420;
 
-void Bar(const char* name, RectTransform* bg, float height) {
+void Bar(const char* name, RectTransform* bg, float height, float scale) {
     RectTransform* bar = HeaderBar(name, bg, height);
-    AddBackButton(bar, "Btn_back");
-    AddImage(PlaceRect("Img_title", bar, {0.5f, 0.5f}, {0, 0}, {720, 96}),
+    AddBackButton(bar, "Btn_back", scale);
+    AddImage(PlaceRect("Img_title", bar, {0.5f, 0.5f}, {0, 0}, Vector2{720, 96} * scale),
              MenuArt().keErTitles[0]);
 }
 
@@ -30,8 +31,8 @@ UI_Panel_Change* BuildItemPanel(RectTransform* canvas) {
     RectTransform* panel = FillRect("UI_Panel_Change", canvas);
     RectTransform* bg = FillRect("Bg", panel);
     bg->gameObject()->AddComponent<Image>()->SetColor(kMenuColors.background);
-    Bar("ImgBg_H", bg, kMenuBarHeight);
-    Bar("ImgBg_V", bg, kMenuBarHeightTall);
+    Bar("ImgBg_H", bg, kMenuBarHeight, 1);
+    Bar("ImgBg_V", bg, kMenuBarHeightTall, kTallBarScale);
     RectTransform* screenScale = PlaceRect("ScreenScale", bg, {0.5f, 0.5f}, {0, 0}, {1920, 1080});
     AddImage(PlaceRect("ImgImage", screenScale, {0.5f, 0.5f}, {0, kPictureY}, kPictureSize),
              MenuArt().keErPictures[0]);

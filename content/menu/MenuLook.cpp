@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/GameObject.h"
 #include "content/menu/MenuSprites.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 
 using namespace engine;
@@ -77,14 +77,14 @@ RectTransform* HeaderBar(const char* name, RectTransform* parent, float height) 
     return bar;
 }
 
-Button* AddBackButton(RectTransform* bar, const char* name) {
-    const float height = bar->sizeDelta().y;
-    RectTransform* r = PlaceRect(name, bar, {0, 0.5f}, {24, 0}, {200, height * 0.7f});
+Button* AddBackButton(RectTransform* bar, const char* name, float scale, Vector2 anchor,
+                      Vector2 pos) {
+    RectTransform* r = PlaceRect(name, bar, anchor, pos, Vector2{200, 84} * scale);
     AddImage(r, MenuArt().backButton, true);
     auto* button = r->gameObject()->AddComponent<Button>();
     RectTransform* label = FillRect("Label", r);
-    label->SetOffsetMin({56, 0});  // right of the arrow
-    AddLabel(label, "返回", 36, Color::white());
+    label->SetOffsetMin({56 * scale, 0});  // right of the arrow
+    AddLabel(label, "返回", static_cast<int>(36 * scale), Color::white());
     return button;
 }
 

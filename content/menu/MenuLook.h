@@ -36,8 +36,7 @@ engine::RectTransform* MakeMenuCanvas(const char* name);
 engine::RectTransform* FillRect(const char* name, engine::Transform* parent, float inset = 0);
 // A rectangle of `size` whose pivot sits at `anchor` of the parent, moved by `pos`.
 engine::RectTransform* PlaceRect(const char* name, engine::Transform* parent,
-                                 engine::Vector2 anchor, engine::Vector2 pos,
-                                 engine::Vector2 size);
+                                 engine::Vector2 anchor, engine::Vector2 pos, engine::Vector2 size);
 // A stretched band along the top of the parent, `height` high.
 engine::RectTransform* TopBand(const char* name, engine::Transform* parent, float height);
 engine::Image* AddImage(engine::RectTransform* rect, const std::shared_ptr<engine::Sprite>& sprite,
@@ -46,16 +45,21 @@ engine::Image* AddImage(engine::RectTransform* rect, const std::shared_ptr<engin
 engine::Text* AddLabel(engine::RectTransform* rect, std::string_view words, int size,
                        engine::Color color);
 // A button whose image shows `sprite`; `words` (if any) as a centred child "Label".
-engine::Button* AddButton(engine::RectTransform* rect, const std::shared_ptr<engine::Sprite>& sprite,
+engine::Button* AddButton(engine::RectTransform* rect,
+                          const std::shared_ptr<engine::Sprite>& sprite,
                           std::string_view words = {}, int size = 36,
                           engine::Color color = engine::Color::white());
 
 // The blue title bar along the top of `parent`.
 engine::RectTransform* HeaderBar(const char* name, engine::RectTransform* parent, float height);
-// The bar's back button at its left end, with the words "返回".
-engine::Button* AddBackButton(engine::RectTransform* bar, const char* name);
+// The bar's back button, with the words "返回": at the bar's left end, or with its pivot at
+// `anchor` of the bar moved by `pos`; `scale` enlarges it (portrait bars).
+engine::Button* AddBackButton(engine::RectTransform* bar, const char* name, float scale = 1,
+                              engine::Vector2 anchor = {0, 0.5f}, engine::Vector2 pos = {24, 0});
 
 inline constexpr float kMenuBarHeight = 120;      // landscape
-inline constexpr float kMenuBarHeightTall = 128;  // portrait
+inline constexpr float kMenuBarHeightTall = 200;  // portrait, where the canvas is tall
+// The words' size on the bars.
+inline constexpr int kBarWords = 48, kBarWordsTall = 72;
 
 }  // namespace content

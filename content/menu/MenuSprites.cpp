@@ -19,17 +19,20 @@ namespace content {
 const std::array<const char*, kKeErItemCount> kKeErButtonNames{
     "曲线行驶", "直角转弯", "倒车入库", "侧方停车", "坡道定点停车和起步", "五项连考"};
 const std::array<const char*, kKeSanItemCount> kKeSanButtonNames{
-    "夜间灯光模拟", "上车准备",     "起步",     "会车",     "加减挡位操作", "变更车道",
-    "路口左转弯",   "直线通过路口", "通过学校区域", "通过公共汽车站", "掉头",  "直线行驶",
-    "超车",         "通过人行横道", "路口右转弯",   "靠边停车",     "全程模拟考试"};
+    "夜间灯光模拟", "上车准备",     "起步",         "会车",           "加减挡位操作", "变更车道",
+    "路口左转弯",   "直线通过路口", "通过学校区域", "通过公共汽车站", "掉头",         "直线行驶",
+    "超车",         "通过人行横道", "路口右转弯",   "靠边停车",       "全程模拟考试"};
 const std::array<const char*, kKeErItemCount> kKeErItemNames{
     "坡道定点停车和起步", "直角转弯", "曲线行驶", "侧方停车", "倒车入库", "五项连考"};
 
 namespace {
 
 // The two items without their own requirement texts.
-constexpr const char* kAllFiveNote = "依次完成坡道定点停车和起步、直角转弯、曲线行驶、侧方停车、倒车入库五个项目，中途不合格即结束考试";
-constexpr const char* kFullRouteNote = "从起步到靠边停车，依次完成全部道路驾驶项目，中途不合格即结束考试";
+constexpr const char* kAllFiveNote =
+    "依次完成坡道定点停车和起步、直角转弯、曲线行驶、侧方停车、倒车入库五个项目，中途不合格即结束考"
+    "试";
+constexpr const char* kFullRouteNote =
+    "从起步到靠边停车，依次完成全部道路驾驶项目，中途不合格即结束考试";
 constexpr const char* kLightQuizNote = "根据语音提示，在5秒内完成正确的灯光操作";
 constexpr const char* kRequirementHeading = "项目要求";
 
@@ -38,19 +41,37 @@ constexpr std::array<const char*, kCarModelCount> kModelNames{"两厢轿车", "�
 
 // Item icons.
 enum class Icon {
-    Curve, RightAngle, Garage, Parallel, Hill, AllFive, Light, Prepare, MoveOff, Meet, Gears,
-    LaneChange, TurnLeft, Straight, School, Bus, UTurn, Line, Overtake, Crossing, TurnRight,
-    PullOver, Flag
+    Curve,
+    RightAngle,
+    Garage,
+    Parallel,
+    Hill,
+    AllFive,
+    Light,
+    Prepare,
+    MoveOff,
+    Meet,
+    Gears,
+    LaneChange,
+    TurnLeft,
+    Straight,
+    School,
+    Bus,
+    UTurn,
+    Line,
+    Overtake,
+    Crossing,
+    TurnRight,
+    PullOver,
+    Flag
 };
-constexpr std::array<Icon, kKeErItemCount> kKeErButtonIcons{Icon::Curve,    Icon::RightAngle,
-                                                            Icon::Garage,   Icon::Parallel,
-                                                            Icon::Hill,     Icon::AllFive};
-constexpr std::array<Icon, kKeErItemCount> kKeErItemIcons{Icon::Hill,  Icon::RightAngle,
-                                                          Icon::Curve, Icon::Parallel,
-                                                          Icon::Garage, Icon::AllFive};
+constexpr std::array<Icon, kKeErItemCount> kKeErButtonIcons{
+    Icon::Curve, Icon::RightAngle, Icon::Garage, Icon::Parallel, Icon::Hill, Icon::AllFive};
+constexpr std::array<Icon, kKeErItemCount> kKeErItemIcons{
+    Icon::Hill, Icon::RightAngle, Icon::Curve, Icon::Parallel, Icon::Garage, Icon::AllFive};
 constexpr std::array<Icon, kKeSanItemCount> kKeSanIcons{
-    Icon::Light,    Icon::Prepare, Icon::MoveOff,  Icon::Meet,     Icon::Gears,    Icon::LaneChange,
-    Icon::TurnLeft, Icon::Straight, Icon::School,  Icon::Bus,      Icon::UTurn,    Icon::Line,
+    Icon::Light,    Icon::Prepare,  Icon::MoveOff,   Icon::Meet,     Icon::Gears, Icon::LaneChange,
+    Icon::TurnLeft, Icon::Straight, Icon::School,    Icon::Bus,      Icon::UTurn, Icon::Line,
     Icon::Overtake, Icon::Crossing, Icon::TurnRight, Icon::PullOver, Icon::Flag};
 
 Font* TheFont() {
@@ -91,7 +112,8 @@ PixelImage Pill(int w, int h, Color fill, float radius, Color outline = Color::c
 }
 
 SpriteRef WordPill(int w, int h, std::string_view words, bool selected, int size) {
-    PixelImage img = selected ? Pill(w, h, kMenuColors.primary, h * 0.5f)
+    // The selected face keeps a white rim, so that it also stands out on the blue header.
+    PixelImage img = selected ? Pill(w, h, kMenuColors.primary, h * 0.5f, Color::white())
                               : Pill(w, h, Color::white(), h * 0.5f, kMenuColors.primary);
     Words(img, words, {0, 4, static_cast<float>(w), static_cast<float>(h) - 6}, size,
           selected ? Color::white() : kMenuColors.primary);
@@ -107,9 +129,10 @@ void TopCar(PixelImage& img, Vector2 at, float length, float heading, Color c) {
                            at - f * hl - s * hw, at - f * hl + s * hw},
                           c);
     const Color glass{1, 1, 1, 0.75f};
-    img.FillConvexPolygon({at + f * (hl * 0.45f) + s * hw * 0.6f, at + f * (hl * 0.45f) - s * hw * 0.6f,
-                           at + f * (hl * 0.15f) - s * hw * 0.7f, at + f * (hl * 0.15f) + s * hw * 0.7f},
-                          glass);
+    img.FillConvexPolygon(
+        {at + f * (hl * 0.45f) + s * hw * 0.6f, at + f * (hl * 0.45f) - s * hw * 0.6f,
+         at + f * (hl * 0.15f) - s * hw * 0.7f, at + f * (hl * 0.15f) + s * hw * 0.7f},
+        glass);
 }
 
 // The item's pictogram in a circle of radius `r` round `c`.
@@ -228,9 +251,9 @@ void PaintIcon(PixelImage& img, Icon icon, Vector2 c, float r, Color badge) {
             break;
         case Icon::Crossing:
             for (int i = 0; i < 5; ++i)
-                img.FillRoundedRect({c.x + (-62 + 26 * static_cast<float>(i)) * k, c.y - 45 * k,
-                                     16 * k, 90 * k},
-                                    3 * k, w);
+                img.FillRoundedRect(
+                    {c.x + (-62 + 26 * static_cast<float>(i)) * k, c.y - 45 * k, 16 * k, 90 * k},
+                    3 * k, w);
             break;
         case Icon::PullOver:
             img.StrokeLine(P(55, -70), P(55, 70), line, w);
@@ -248,16 +271,16 @@ void PaintIcon(PixelImage& img, Icon icon, Vector2 c, float r, Color badge) {
 SpriteRef Card(int w, int h, Icon icon, std::string_view words, Color badge) {
     PixelImage img = Pill(w, h, Color::white(), std::min(w, h) * 0.09f);
     const float W = static_cast<float>(w), H = static_cast<float>(h);
-    const float r = std::min(W * 0.24f, H * 0.24f);
-    PaintIcon(img, icon, {W * 0.5f, H * 0.62f}, r, badge);
-    const int size = static_cast<int>(std::min(W / 9.0f, H * 0.11f));
-    Words(img, words, {W * 0.06f, H * 0.08f, W * 0.88f, H * 0.26f}, size, kMenuColors.text);
+    const float r = std::min(W * 0.22f, H * 0.22f);
+    PaintIcon(img, icon, {W * 0.5f, H * 0.63f}, r, badge);
+    const int size = static_cast<int>(std::min(W / 7.6f, H * 0.13f));
+    Words(img, words, {W * 0.05f, H * 0.07f, W * 0.9f, H * 0.28f}, size, kMenuColors.text);
     return ToSprite(img, std::string(words));
 }
 
 SpriteRef Title(std::string_view words) {
     PixelImage img(720, 96);
-    Words(img, words, Whole(img), 54, Color::white());
+    Words(img, words, Whole(img), 62, Color::white());
     return ToSprite(img, std::string(words));
 }
 
@@ -292,9 +315,9 @@ SpriteRef LoadingPicture() {
     for (int i = 0; i < 5; ++i) {
         const float y0 = 10 + 40 * static_cast<float>(i), y1 = y0 + 22;
         const float w0 = 9 - 1.6f * static_cast<float>(i);
-        img.FillConvexPolygon({{480 - w0, y0}, {480 + w0, y0}, {480 + w0 * 0.8f, y1},
-                               {480 - w0 * 0.8f, y1}},
-                              {1, 1, 1, 0.85f});
+        img.FillConvexPolygon(
+            {{480 - w0, y0}, {480 + w0, y0}, {480 + w0 * 0.8f, y1}, {480 - w0 * 0.8f, y1}},
+            {1, 1, 1, 0.85f});
     }
     img.FillCircle({760, 420}, 46, {1, 0.85f, 0.45f, 0.9f});
     TopCar(img, {480, 60}, 90, 0, Color::white());
@@ -303,7 +326,8 @@ SpriteRef LoadingPicture() {
 
 SpriteRef Switch(bool on) {
     PixelImage img(160, 84);
-    img.FillRoundedRect({4, 6, 152, 72}, 36, on ? kMenuColors.primary : Color{0.78f, 0.81f, 0.86f, 1});
+    img.FillRoundedRect({4, 6, 152, 72}, 36,
+                        on ? kMenuColors.primary : Color{0.78f, 0.81f, 0.86f, 1});
     img.FillCircle({on ? 118.0f : 42.0f, 42}, 30, Color::white());
     return ToSprite(img, on ? "on" : "off");
 }
@@ -321,8 +345,7 @@ SpriteRef Hero() {
     img.FillConvexPolygon({{330, 0}, {570, 0}, {470, 150}, {430, 150}}, {0.2f, 0.24f, 0.3f, 1});
     img.FillCircle({760, 330}, 40, {1, 0.85f, 0.45f, 0.9f});
     TopCar(img, {450, 50}, 70, 0, Color::white());
-    Words(img, "驾驶技能模拟训练", {40, 250, 820, 110}, 72, Color::white(),
-          TextAnchor::MiddleLeft);
+    Words(img, "驾驶技能模拟训练", {40, 250, 820, 110}, 72, Color::white(), TextAnchor::MiddleLeft);
     Words(img, "选择科目与项目，开始练习", {40, 170, 820, 70}, 40, {1, 1, 1, 0.8f},
           TextAnchor::MiddleLeft);
     return ToSprite(img, "hero");
@@ -342,8 +365,11 @@ SpriteRef Plain(int w, int h, Color fill, float radius, const char* name) {
 }
 
 Color Badge(int i) {
-    const Color badges[] = {kMenuColors.primary, {0.13f, 0.66f, 0.55f, 1}, kMenuColors.accent,
-                            {0.55f, 0.39f, 0.86f, 1}, {0.91f, 0.33f, 0.43f, 1}};
+    const Color badges[] = {kMenuColors.primary,
+                            {0.13f, 0.66f, 0.55f, 1},
+                            kMenuColors.accent,
+                            {0.55f, 0.39f, 0.86f, 1},
+                            {0.91f, 0.33f, 0.43f, 1}};
     return badges[static_cast<size_t>(i) % std::size(badges)];
 }
 
@@ -361,7 +387,7 @@ std::unique_ptr<MenuSprites> Paint() {
     s->confirmButtonTall = Plain(1600, 180, kMenuColors.accent, 90, "confirmTall");
     s->closeButton = Plain(140, 64, {0.9f, 0.92f, 0.95f, 1}, 32, "close");
     s->heroBanner = Hero();
-    s->waitCard = Plain(760, 300, Color::white(), 40, "wait");
+    s->waitCard = Plain(1000, 380, Color::white(), 44, "wait");
     {
         PixelImage arc(96, 96);
         arc.FillRing({48, 48}, 44, 34, {0.85f, 0.89f, 0.95f, 1});
@@ -386,11 +412,11 @@ std::unique_ptr<MenuSprites> Paint() {
     }
     // Cards at the larger (portrait) cell size, so they stay sharp there.
     for (int i = 0; i < kKeErItemCount; ++i)
-        s->keErCards.push_back(
-            Card(616, 441, kKeErButtonIcons[static_cast<size_t>(i)], kKeErButtonNames[static_cast<size_t>(i)], Badge(i)));
+        s->keErCards.push_back(Card(616, 441, kKeErButtonIcons[static_cast<size_t>(i)],
+                                    kKeErButtonNames[static_cast<size_t>(i)], Badge(i)));
     for (int i = 0; i < kKeSanItemCount; ++i)
-        s->keSanCards.push_back(
-            Card(350, 320, kKeSanIcons[static_cast<size_t>(i)], kKeSanButtonNames[static_cast<size_t>(i)], Badge(i)));
+        s->keSanCards.push_back(Card(350, 320, kKeSanIcons[static_cast<size_t>(i)],
+                                     kKeSanButtonNames[static_cast<size_t>(i)], Badge(i)));
 
     const GameInfo* info = GameInfo::Instance();
     for (int i = 0; i < kKeErItemCount; ++i) {
@@ -403,9 +429,10 @@ std::unique_ptr<MenuSprites> Paint() {
     }
     for (int i = 0; i < kKeSanItemCount; ++i) {
         const auto at = static_cast<size_t>(i);
-        std::string requirement = i == 0 ? kLightQuizNote : i == kKeSanItemCount - 1
-                                                                ? kFullRouteNote
-                                                                : std::string(info->KeSanTexts(i - 1).yaoqiu);
+        std::string requirement = i == 0 ? kLightQuizNote
+                                  : i == kKeSanItemCount - 1
+                                      ? kFullRouteNote
+                                      : std::string(info->KeSanTexts(i - 1).yaoqiu);
         s->keSanTitles.push_back(Title(kKeSanButtonNames[at]));
         s->keSanPictures.push_back(
             ItemPicture(kKeSanButtonNames[at], kKeSanIcons[at], requirement, Badge(i)));
@@ -428,9 +455,11 @@ std::unique_ptr<MenuSprites> Paint() {
         frame.FillRoundedRect({0, 0, 64, 64}, 0, {1, 1, 1, 1});
         s->previewFrame = ToSprite(frame, "previewFrame");
         PixelImage backdrop(8, 256);
-        backdrop.FillVerticalGradient({0, 0, 8, 256}, {0.80f, 0.86f, 0.94f, 1}, kMenuColors.background);
+        backdrop.FillVerticalGradient({0, 0, 8, 256}, {0.80f, 0.86f, 0.94f, 1},
+                                      kMenuColors.background);
         s->stageBackdrop = ToSprite(backdrop, "stage");
     }
+    s->settingsCard = Plain(900, 660, Color::white(), 40, "settingsCard");
     s->switchOn = Switch(true);
     s->switchOff = Switch(false);
     return s;

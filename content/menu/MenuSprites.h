@@ -44,8 +44,8 @@ struct MenuSprites {
     SpriteRef c1SelectedTall, c1PlainTall, c2SelectedTall, c2PlainTall;
     std::vector<SpriteRef> modelSelected, modelPlain;
     SpriteRef previewFrame, stageBackdrop;
-    // Car settings: the toggle switch on and off.
-    SpriteRef switchOn, switchOff;
+    // Car settings: the options' card, the toggle switch on and off.
+    SpriteRef settingsCard, switchOn, switchOff;
 };
 
 // The pictures, painted on first use.

@@ -22,20 +22,22 @@ constexpr float kTabsTop = -136;
 constexpr Vector2 kTabSize{300, 84};
 constexpr float kGridTop = 300;
 // In portrait the banner and the three actions sit between the tabs and the grids.
-constexpr float kHeroTop = -212;  // below the bar's lower edge
+constexpr float kPortraitHeader = 330;
+constexpr float kPortraitBarScale = 1.2f;  // back button and title within the top band
+constexpr float kHeroTop = -20;            // below the header's lower edge
 constexpr Vector2 kHeroSize{1840, 695};
-constexpr float kActionsY = -1077;  // the buttons' lower edge, under the banner
+constexpr float kActionsY = -885;  // the buttons' lower edge, under the banner
 constexpr Vector2 kActionSizeTall{520, 150};
 constexpr float kActionGapTall = 600;
 
-void TitleImage(RectTransform* bar) {
-    AddImage(PlaceRect("Img_title", bar, {0.5f, 0.5f}, {0, 0}, {720, 96}), MenuArt().title2);
+void TitleImage(RectTransform* bar, Vector2 anchor, Vector2 pos, float scale) {
+    AddImage(PlaceRect("Img_title", bar, anchor, pos, Vector2{720, 96} * scale), MenuArt().title2);
 }
 
 void LandscapeBar(RectTransform* bg) {
     RectTransform* bar = HeaderBar("ImgBg_H", bg, kMenuBarHeight);
     AddBackButton(bar, "Btn_back");
-    TitleImage(bar);
+    TitleImage(bar, {0.5f, 0.5f}, {0, 0}, 1);
     const char* names[] = {"Btn_teacher", "Btn_carChange", "Btn_carSet"};
     const char* words[] = {"操作教程", "选择车型", "车辆设置"};
     for (int i = 0; i < 3; ++i)
@@ -45,9 +47,10 @@ void LandscapeBar(RectTransform* bg) {
 }
 
 void PortraitBar(RectTransform* bg) {
-    RectTransform* bar = HeaderBar("ImgBg_V", bg, kMenuBarHeightTall);
-    AddBackButton(bar, "Btn_back");
-    TitleImage(bar);
+    // A tall header: back and title in its top band, the tab row (drawn over it) below them.
+    RectTransform* bar = HeaderBar("ImgBg_V", bg, kPortraitHeader);
+    AddBackButton(bar, "Btn_back", kPortraitBarScale, {0, 1}, {24, -14});
+    TitleImage(bar, {0.5f, 1}, {0, -10}, kPortraitBarScale);
     RectTransform* hero = PlaceRect("Hero", bar, {0.5f, 0}, {0, 0}, kHeroSize);
     hero->SetPivot({0.5f, 1});
     hero->SetAnchoredPosition({0, kHeroTop});
@@ -55,9 +58,9 @@ void PortraitBar(RectTransform* bg) {
     const char* names[] = {"Btn_teacher", "Btn_carChange", "Btn_carSet"};
     const char* words[] = {"操作教程", "选择车型", "车辆设置"};
     for (int i = 0; i < 3; ++i) {
-        RectTransform* r = PlaceRect(names[i], bar, {0.5f, 0},
-                                     {kActionGapTall * static_cast<float>(i - 1), kActionsY},
-                                     kActionSizeTall);
+        RectTransform* r =
+            PlaceRect(names[i], bar, {0.5f, 0},
+                      {kActionGapTall * static_cast<float>(i - 1), kActionsY}, kActionSizeTall);
         AddButton(r, MenuArt().actionButtonTall, words[i], 56, kMenuColors.primary);
     }
 }
@@ -77,15 +80,16 @@ void Tabs(RectTransform* bg) {
     }
 }
 
-RectTransform* Grid(const char* name, RectTransform* screenScale, const std::vector<SpriteRef>& cards) {
+RectTransform* Grid(const char* name, RectTransform* screenScale,
+                    const std::vector<SpriteRef>& cards) {
     RectTransform* area = PlaceRect(name, screenScale, {0.5f, 0.5f}, {0, 0}, {1650, 787});
     area->SetPivot({0.5f, 1});
     area->SetAnchoredPosition({0, kGridTop});
     auto* grid = area->gameObject()->AddComponent<GridLayoutGroup>();
     grid->childAlignment = TextAnchor::UpperCenter;
     for (size_t i = 0; i < cards.size(); ++i) {
-        RectTransform* cell = PlaceRect(("Btn_" + std::to_string(i)).c_str(), area, {0, 1}, {0, 0},
-                                        {100, 100});
+        RectTransform* cell =
+            PlaceRect(("Btn_" + std::to_string(i)).c_str(), area, {0, 1}, {0, 0}, {100, 100});
         AddButton(cell, cards[i]);
         cell->gameObject()->AddComponent<alphaHitImage>();
     }
@@ -114,7 +118,9 @@ UI_Panel_SceneChange* BuildSubjectPanel(RectTransform* canvas) {
     RectTransform* screenScale = PlaceRect("ScreenScale", bg, {0.5f, 0.5f}, {0, 0}, {1920, 1080});
     Grid("btnList_ke2", screenScale, MenuArt().keErCards);
     RectTransform* ke3 = Grid("btnList_ke3", screenScale, MenuArt().keSanCards);
-    GearShiftNote(ke3->GetChild(UI_Panel_SceneChange::kGearShiftButton)->gameObject()->transformAs<RectTransform>());
+    GearShiftNote(ke3->GetChild(UI_Panel_SceneChange::kGearShiftButton)
+                      ->gameObject()
+                      ->transformAs<RectTransform>());
     Tabs(bg);
 
     auto* p = panel->gameObject()->AddComponent<UI_Panel_SceneChange>();

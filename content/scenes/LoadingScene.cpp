@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/menu/MenuLook.h"
+#include "content/menu/MenuSprites.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr Vector2 kTrack{1564, 23};
 constexpr float kTrackY = 180;  // above the bottom of the 16:9 picture
 constexpr float kWordsAboveTrack = 70;
+constexpr Color kTrackColor{0, 0, 0, 0.35f};
 
 }  // namespace
 
@@ -34,18 +36,18 @@ void BuildLoadingScene() {
 
     RectTransform* track = PlaceRect("BarParent", canvas, {0.5f, 0}, {0, kTrackY}, kTrack);
     auto* trackImage = track->gameObject()->AddComponent<Image>();
-    trackImage->SetSprite(MenuArt().barTrack);
+    trackImage->SetColor(kTrackColor);
     trackImage->SetRaycastTarget(false);
     RectTransform* bar = PlaceRect("Bar", track, {0, 0.5f}, {0, 0}, {0, kTrack.y});
     bar->SetPivot({0, 0.5f});
     bar->SetAnchoredPosition({0, 0});
     auto* barImage = bar->gameObject()->AddComponent<Image>();
-    barImage->SetSprite(MenuArt().barFill);
+    barImage->SetColor(kMenuColors.accent);
     barImage->SetRaycastTarget(false);
 
-    Text* words = AddLabel(PlaceRect("Text_loading", canvas, {0.5f, 0},
-                                     {0, kTrackY + kWordsAboveTrack}, {600, 70}),
-                           "加载中", 44, kMenuColors.onDark);
+    Text* words = AddLabel(
+        PlaceRect("Text_loading", canvas, {0.5f, 0}, {0, kTrackY + kWordsAboveTrack}, {600, 70}),
+        "加载中", 44, kMenuColors.onDark);
     words->SetAlignment(TextAnchor::MiddleCenter);
 
     auto* loading = GameObject::Create("Loading")->AddComponent<Loading>();

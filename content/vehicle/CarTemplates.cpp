@@ -166,7 +166,8 @@ GameObject* BuildCar(const CarModel& c) {
         Transform* pivot = Empty(name, dash, {x, 1.0f, eye.z + 0.62f});
         pivot->SetLocalEulerAngles({-15, 0, 0});
         // Points up at rest; the gauge turns it about its z axis.
-        Part(PrimitiveType::Box, "Hand", pivot, {0, 0.025f, 0}, {0.006f, 0.05f, 0.004f}, needleColour);
+        Part(PrimitiveType::Box, "Hand", pivot, {0, 0.025f, 0}, {0.006f, 0.05f, 0.004f},
+             needleColour);
         return pivot;
     };
     control->transRot_km = needle("Needle_km", eye.x - 0.08f);

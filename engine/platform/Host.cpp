@@ -15,14 +15,16 @@ void HostBridge::RemoveReceivers(const Component* owner) {
 }
 
 bool HostBridge::Send(std::string_view objectName, std::string_view method,
-                      std::string_view message) {
+                      std::string_view message, bool startedOnly) {
     std::erase_if(receivers_, [](const Entry& e) { return !e.owner; });
     GameObject* target = GameObject::Find(objectName);
     // A snapshot: a receiver may add or remove receivers.
     std::vector<Entry> calls;
     if (target) {
         for (const Entry& e : receivers_)
-            if (e.owner->gameObject() == target && e.method == method) calls.push_back(e);
+            if (e.owner->gameObject() == target && e.method == method &&
+                (!startedOnly || e.owner->started()))
+                calls.push_back(e);
     }
     if (calls.empty()) return false;
     for (const Entry& e : calls)
@@ -32,7 +34,7 @@ bool HostBridge::Send(std::string_view objectName, std::string_view method,
 
 bool HostBridge::Deliver(std::string_view objectName, std::string_view method,
                          std::string_view message) {
-    if (Send(objectName, method, message)) return true;
+    if (Send(objectName, method, message, false)) return true;
     if (!waiting_)
         Log::Warning("No receiver of host message {0} on object {1} yet: the message waits", method,
                      objectName);
@@ -45,7 +47,7 @@ void HostBridge::OnInput(Runtime&) {
     // Taken out first: a receiver may send the host's message on again.
     Message m = *waiting_;
     waiting_.reset();
-    if (!Send(m.objectName, m.method, m.text)) waiting_ = std::move(m);
+    if (!Send(m.objectName, m.method, m.text, true)) waiting_ = std::move(m);
 }
 
 bool HostBridge::ReturnToHost(bool flag) {

@@ -58,8 +58,10 @@ class HostBridge : public RuntimeSystem {
     struct Message {
         std::string objectName, method, text;
     };
-    // Calls the receivers; false when there are none.
-    bool Send(std::string_view objectName, std::string_view method, std::string_view message);
+    // Calls the receivers (only those that have started, if so asked); false when there are
+    // none.
+    bool Send(std::string_view objectName, std::string_view method, std::string_view message,
+              bool startedOnly);
 
     std::vector<Entry> receivers_;
     std::optional<Message> waiting_;

@@ -16,12 +16,14 @@ namespace {
 constexpr float kMinScale = 0.1f;
 constexpr float kMaxScale = 1.0f;
 
+// In double, so that 2400 × 1080 gives 0.8 itself rather than the float just below it.
 float ScaleFor(float w, float h) {
-    return ScreenOrientationDetector::kDefaultAspect / (w / h);
+    return static_cast<float>(double{ScreenOrientationDetector::kDefaultAspect} /
+                              (double{w} / double{h}));
 }
 
 float BlackYFor(float w, float h) {
-    return (1.0f - (w * 9.0f / 16.0f) / h) * 0.5f;
+    return static_cast<float>((1.0 - (double{w} * 9.0 / 16.0) / double{h}) * 0.5);
 }
 
 }  // namespace
