@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "content/menu/MenuLook.h"
 #include "content/vehicle/CarTemplates.h"
@@ -80,12 +81,11 @@ Font* TheFont() {
     return font.get();
 }
 
-SpriteRef ToSprite(const PixelImage& img, const std::string& name) {
-    auto texture = std::make_shared<SpriteTexture>(img.width(), img.height());
-    texture->Blit(0, 0, img.width(), img.height(), img.pixels().data());
-    return std::make_shared<Sprite>(
-        texture, Rect{0, 0, static_cast<float>(img.width()), static_cast<float>(img.height())},
-        name);
+SpriteRef ToSprite(PixelImage img, const std::string& name) {
+    const int w = img.width(), h = img.height();
+    auto texture = std::make_shared<SpriteTexture>(w, h, std::move(img).TakePixels());
+    return std::make_shared<Sprite>(texture,
+                                    Rect{0, 0, static_cast<float>(w), static_cast<float>(h)}, name);
 }
 
 void Words(PixelImage& img, std::string_view text, Rect box, int size, Color c,
@@ -101,7 +101,8 @@ Rect Whole(const PixelImage& img) {
 PixelImage Pill(int w, int h, Color fill, float radius, Color outline = Color::clear()) {
     PixelImage img(w, h);
     const float W = static_cast<float>(w), H = static_cast<float>(h);
-    img.FillRoundedRect({2, 0, W - 4, H - 4}, radius, {0, 0, 0, 0.12f});
+    // The shadow shows only below the face: paint just its lower part.
+    img.FillRoundedRect({2, 0, W - 4, std::min(H - 4, 2 * radius + 8)}, radius, {0, 0, 0, 0.12f});
     if (outline.a > 0) {
         img.FillRoundedRect({2, 4, W - 4, H - 6}, radius, outline);
         img.FillRoundedRect({6, 8, W - 12, H - 14}, radius - 4, fill);
@@ -117,7 +118,7 @@ SpriteRef WordPill(int w, int h, std::string_view words, bool selected, int size
                               : Pill(w, h, Color::white(), h * 0.5f, kMenuColors.primary);
     Words(img, words, {0, 4, static_cast<float>(w), static_cast<float>(h) - 6}, size,
           selected ? Color::white() : kMenuColors.primary);
-    return ToSprite(img, std::string(words));
+    return ToSprite(std::move(img), std::string(words));
 }
 
 // A small car seen from above, nose pointing along `heading` degrees (0 = up).
@@ -275,36 +276,41 @@ SpriteRef Card(int w, int h, Icon icon, std::string_view words, Color badge) {
     PaintIcon(img, icon, {W * 0.5f, H * 0.63f}, r, badge);
     const int size = static_cast<int>(std::min(W / 7.6f, H * 0.13f));
     Words(img, words, {W * 0.05f, H * 0.07f, W * 0.9f, H * 0.28f}, size, kMenuColors.text);
-    return ToSprite(img, std::string(words));
+    return ToSprite(std::move(img), std::string(words));
 }
 
 SpriteRef Title(std::string_view words) {
     PixelImage img(720, 96);
     Words(img, words, Whole(img), 62, Color::white());
-    return ToSprite(img, std::string(words));
+    return ToSprite(std::move(img), std::string(words));
 }
 
 // An item's picture: the road scene with its icon on the left, its requirements on the right.
+// Painted at 0.8 of its 1200 × 560 place on the panel: sharp enough, and a third fewer pixels.
 SpriteRef ItemPicture(std::string_view name, Icon icon, std::string_view requirement, Color badge) {
-    constexpr int kW = 1200, kH = 560;
-    PixelImage img = Pill(kW, kH, Color::white(), 36);
-    const Rect scene{24, 28, 520, 508};
-    img.FillRoundedRect(scene, 28, kMenuColors.sky);
-    img.FillRoundedRect({scene.x, scene.y, scene.width, scene.height * 0.42f}, 28,
+    constexpr float k = 0.8f;
+    auto S = [](float v) { return v * k; };
+    PixelImage img =
+        Pill(static_cast<int>(S(1200)), static_cast<int>(S(560)), Color::white(), S(36));
+    const Rect scene{S(24), S(28), S(520), S(508)};
+    img.FillRoundedRect(scene, S(28), kMenuColors.sky);
+    img.FillRoundedRect({scene.x, scene.y, scene.width, scene.height * 0.42f}, S(28),
                         kMenuColors.grass);
-    img.FillConvexPolygon({{scene.x + 150, scene.y + 4},
-                           {scene.x + 370, scene.y + 4},
-                           {scene.x + 285, scene.y + 212},
-                           {scene.x + 235, scene.y + 212}},
+    img.FillConvexPolygon({{scene.x + S(150), scene.y + S(4)},
+                           {scene.x + S(370), scene.y + S(4)},
+                           {scene.x + S(285), scene.y + S(212)},
+                           {scene.x + S(235), scene.y + S(212)}},
                           kMenuColors.road);
-    PaintIcon(img, icon, {scene.center().x, scene.y + 330}, 120, badge);
-    Words(img, name, {600, 430, 560, 90}, 52, kMenuColors.text, TextAnchor::MiddleLeft);
-    img.FillRoundedRect({600, 400, 90, 8}, 4, kMenuColors.accent);
-    Words(img, kRequirementHeading, {600, 330, 560, 56}, 36, kMenuColors.primary,
+    PaintIcon(img, icon, {scene.center().x, scene.y + S(330)}, S(120), badge);
+    const float left = S(600), width = S(560);
+    Words(img, name, {left, S(430), width, S(90)}, static_cast<int>(S(52)), kMenuColors.text,
           TextAnchor::MiddleLeft);
-    Words(img, requirement, {600, 40, 560, 280}, 30, kMenuColors.muted, TextAnchor::UpperLeft,
-          1.15f);
-    return ToSprite(img, std::string(name));
+    img.FillRoundedRect({left, S(400), S(90), S(8)}, S(4), kMenuColors.accent);
+    Words(img, kRequirementHeading, {left, S(330), width, S(56)}, static_cast<int>(S(36)),
+          kMenuColors.primary, TextAnchor::MiddleLeft);
+    Words(img, requirement, {left, S(40), width, S(280)}, static_cast<int>(S(30)),
+          kMenuColors.muted, TextAnchor::UpperLeft, 1.15f);
+    return ToSprite(std::move(img), std::string(name));
 }
 
 SpriteRef LoadingPicture() {
@@ -321,7 +327,7 @@ SpriteRef LoadingPicture() {
     }
     img.FillCircle({760, 420}, 46, {1, 0.85f, 0.45f, 0.9f});
     TopCar(img, {480, 60}, 90, 0, Color::white());
-    return ToSprite(img, "loading");
+    return ToSprite(std::move(img), "loading");
 }
 
 SpriteRef Switch(bool on) {
@@ -329,13 +335,13 @@ SpriteRef Switch(bool on) {
     img.FillRoundedRect({4, 6, 152, 72}, 36,
                         on ? kMenuColors.primary : Color{0.78f, 0.81f, 0.86f, 1});
     img.FillCircle({on ? 118.0f : 42.0f, 42}, 30, Color::white());
-    return ToSprite(img, on ? "on" : "off");
+    return ToSprite(std::move(img), on ? "on" : "off");
 }
 
 SpriteRef Header(int h) {
     PixelImage img(8, h);
     img.FillVerticalGradient(Whole(img), kMenuColors.primaryDark, kMenuColors.primary);
-    return ToSprite(img, "header");
+    return ToSprite(std::move(img), "header");
 }
 
 SpriteRef Hero() {
@@ -348,7 +354,7 @@ SpriteRef Hero() {
     Words(img, "驾驶技能模拟训练", {40, 250, 820, 110}, 72, Color::white(), TextAnchor::MiddleLeft);
     Words(img, "选择科目与项目，开始练习", {40, 170, 820, 70}, 40, {1, 1, 1, 0.8f},
           TextAnchor::MiddleLeft);
-    return ToSprite(img, "hero");
+    return ToSprite(std::move(img), "hero");
 }
 
 SpriteRef Back(int w, int h) {
@@ -357,7 +363,7 @@ SpriteRef Back(int w, int h) {
     const float hh = static_cast<float>(h);
     img.StrokeLine({hh * 0.62f, hh * 0.25f}, {hh * 0.38f, hh * 0.5f}, hh * 0.09f, Color::white());
     img.StrokeLine({hh * 0.38f, hh * 0.5f}, {hh * 0.62f, hh * 0.75f}, hh * 0.09f, Color::white());
-    return ToSprite(img, "back");
+    return ToSprite(std::move(img), "back");
 }
 
 SpriteRef Plain(int w, int h, Color fill, float radius, const char* name) {
@@ -395,7 +401,7 @@ std::unique_ptr<MenuSprites> Paint() {
             const float r = static_cast<float>(a) * Mathf::Deg2Rad;
             arc.FillCircle({48 + 39 * std::cos(r), 48 + 39 * std::sin(r)}, 5, kMenuColors.primary);
         }
-        s->spinner = ToSprite(arc, "spinner");
+        s->spinner = ToSprite(std::move(arc), "spinner");
     }
     s->title2 = Title("科目二");
     s->title3 = Title("科目三");
@@ -453,11 +459,11 @@ std::unique_ptr<MenuSprites> Paint() {
     {
         PixelImage frame(64, 64);
         frame.FillRoundedRect({0, 0, 64, 64}, 0, {1, 1, 1, 1});
-        s->previewFrame = ToSprite(frame, "previewFrame");
+        s->previewFrame = ToSprite(std::move(frame), "previewFrame");
         PixelImage backdrop(8, 256);
         backdrop.FillVerticalGradient({0, 0, 8, 256}, {0.80f, 0.86f, 0.94f, 1},
                                       kMenuColors.background);
-        s->stageBackdrop = ToSprite(backdrop, "stage");
+        s->stageBackdrop = ToSprite(std::move(backdrop), "stage");
     }
     s->settingsCard = Plain(900, 660, Color::white(), 40, "settingsCard");
     s->switchOn = Switch(true);

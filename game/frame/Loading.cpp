@@ -30,6 +30,8 @@ engine::Routine Loading::LoadRoutine(int sceneID) {
     if (!scenes.HasScene(sceneID)) {
         engine::Log::Error("No scene has build index {0}: back to the menu", sceneID);
         sceneID = kMenuScene;
+        // As after a drive: the host sends no second launch string, so no cover must wait.
+        gameInfo->isBackMain = true;
     }
     displayProgress = 0;
     toProgress = 0;
