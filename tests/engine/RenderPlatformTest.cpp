@@ -105,7 +105,10 @@ TEST(RenderHost, MessageWithoutReceiverWaitsAndTheNewestArrivesOnce) {
     rt.Step();
     EXPECT_TRUE(receiver->got.empty());
 
+    // Once it runs (its first frame), the newest message reaches it, once.
     util->SetActive(true);
+    rt.Step();
+    EXPECT_TRUE(receiver->got.empty());
     rt.Step();
     EXPECT_EQ(receiver->got, std::vector<std::string>{"new"});
     EXPECT_FALSE(host.hasWaitingMessage());
