@@ -151,32 +151,38 @@ void UI_Panel_CarSetting::OnClickRotation() {
     detector->RotationScreen(bl_rotation);
 }
 
+void UI_Panel_CarSetting::TapZone(int& taps, bool& revealed, bool& stored, Button* groupButton,
+                                  Button* zone) {
+    if (++taps < kRevealTaps) return;
+    ShowGroup(groupButton, zone, true);
+    revealed = true;
+    stored = true;
+}
+
+void UI_Panel_CarSetting::CloseGroup(int& taps, bool& revealed, bool& stored, Button* groupButton,
+                                     Button* zone) {
+    taps = 0;
+    revealed = false;
+    stored = false;
+    ShowGroup(groupButton, zone, false);
+}
+
 void UI_Panel_CarSetting::OnClickTextView() {
-    if (++clickNumbText < kRevealTaps) return;
-    ShowGroup(btn_text, btn_textView, true);
-    bl_viewText = true;
-    gameInfo->TextView = true;
+    TapZone(clickNumbText, bl_viewText, gameInfo->TextView, btn_text, btn_textView);
 }
 
 void UI_Panel_CarSetting::OnClickTextViewClose() {
-    clickNumbText = 0;
-    bl_viewText = false;
-    gameInfo->TextView = false;
-    ShowGroup(btn_text, btn_textView, false);
+    CloseGroup(clickNumbText, bl_viewText, gameInfo->TextView, btn_text, btn_textView);
 }
 
 void UI_Panel_CarSetting::OnClickRotationView() {
-    if (++clickNumbRotation < kRevealTaps) return;
-    ShowGroup(btn_rotation, btn_rotationView, true);
-    bl_viewRotation = true;
-    gameInfo->RotationView = true;
+    TapZone(clickNumbRotation, bl_viewRotation, gameInfo->RotationView, btn_rotation,
+            btn_rotationView);
 }
 
 void UI_Panel_CarSetting::OnClickRotationViewClose() {
-    clickNumbRotation = 0;
-    bl_viewRotation = false;
-    gameInfo->RotationView = false;
-    ShowGroup(btn_rotation, btn_rotationView, false);
+    CloseGroup(clickNumbRotation, bl_viewRotation, gameInfo->RotationView, btn_rotation,
+               btn_rotationView);
 }
 
 void UI_Panel_CarSetting::OnClickBack() {

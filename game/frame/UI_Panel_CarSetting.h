@@ -68,4 +68,9 @@ class UI_Panel_CarSetting : public engine::Component {
     void FindParts();
     void ShowToggle(engine::Button* button, bool on);
     void ShowGroup(engine::Button* groupButton, engine::Button* zone, bool revealed);
+    // A tap on a hidden zone, and the close button of the group it reveals.
+    void TapZone(int& taps, bool& revealed, bool& stored, engine::Button* groupButton,
+                 engine::Button* zone);
+    void CloseGroup(int& taps, bool& revealed, bool& stored, engine::Button* groupButton,
+                    engine::Button* zone);
 };

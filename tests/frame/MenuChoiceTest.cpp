@@ -97,10 +97,7 @@ TEST_F(MenuChoice, ModesStoreTheSceneOfTheSubjectForTheOrientation) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + (c.keEr ? " Subject 2" : " Subject 3") +
                      (c.portrait ? " portrait" : " landscape"));
-        rt.reset();
-        rt = std::make_unique<Runtime>();
-        input = &rt->System<InputSystem>().UseScriptedSource();
-        content::RegisterScenes(rt->scenes());
+        Restart();
         Start();
         Launch(c.keEr ? "a|b|2|d|e|f" : "a|b|3|d|e|f");
         rt->Step();
@@ -132,10 +129,7 @@ TEST_F(MenuChoice, TheTutorialButtonTakesTheManualCarWhateverWasChosen) {
     };
     for (const Case& c : {Case{1, 3}, Case{2, 5}}) {
         SCOPED_TRACE(c.tab);
-        rt.reset();
-        rt = std::make_unique<Runtime>();
-        input = &rt->System<InputSystem>().UseScriptedSource();
-        content::RegisterScenes(rt->scenes());
+        Restart();
         Start();
         Launch("a|b|2|d|e|f");
         rt->Step();

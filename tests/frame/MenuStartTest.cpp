@@ -106,10 +106,7 @@ TEST_F(MenuStart, LaunchStringsChooseTheSubjectOrAreRefusedWithOneLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        rt.reset();
-        rt = std::make_unique<Runtime>();
-        input = &rt->System<InputSystem>().UseScriptedSource();
-        content::RegisterScenes(rt->scenes());
+        Restart();
         Start();
         log.Clear();
         Launch(c.text);

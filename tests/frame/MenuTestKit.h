@@ -115,11 +115,15 @@ inline std::string Tab(int i) {
 // menu is loaded by Start().
 struct MenuFixture : ::testing::Test {
     DataDir data;
-    std::unique_ptr<Runtime> rt = std::make_unique<Runtime>();
+    std::unique_ptr<Runtime> rt;
     ScriptedInputSource* input = nullptr;
     LogCapture log;
 
-    MenuFixture() {
+    MenuFixture() { Restart(); }
+    // A fresh runtime (the store, the detector and the bus start anew), menu not yet built.
+    void Restart() {
+        rt.reset();
+        rt = std::make_unique<Runtime>();
         input = &rt->System<InputSystem>().UseScriptedSource();
         input->SetScreenSize(1920, 1080);
         content::RegisterScenes(rt->scenes());
