@@ -118,11 +118,13 @@ int main(int argc, char** argv) {
         auto& render = rt.System<engine::RenderSystem>();
         if (!render.backend().ReadScreenPixels(pixels, w, h) ||
             !engine::WritePng(opt.screenshot, w, h, pixels, &error)) {
-            engine::Log::Error("No screenshot written to {0}: {1}", opt.screenshot,
+            engine::Log::Error("No screenshot written to {0}: {1}",
+                               engine::Log::Outside(opt.screenshot),
                                error.empty() ? "no frame" : error);
             return 1;
         }
-        engine::Log::Info("Screenshot {0}x{1} written to {2}", w, h, opt.screenshot);
+        engine::Log::Info("Screenshot {0}x{1} written to {2}", w, h,
+                          engine::Log::Outside(opt.screenshot));
     }
     return 0;
 }
