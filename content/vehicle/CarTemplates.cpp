@@ -67,6 +67,11 @@ const std::array<CarModel, kCarModelCount> kModels{{
 constexpr float kBodyClearance = 0.22f;  // underside of the body collider above the ground
 constexpr float kBumperDepth = 0.10f;
 constexpr float kTyreWidth = 0.2f;
+// Stiff tyres: the drive model writes the wheel speed every frame and expects the car to follow
+// it closely. Full grip within 0.2 % slip keeps the car within about 0.2 % of the written speed
+// while the drive holds it on a 10 % slope at 1 km/h (1 % slip left it 1 % off).
+constexpr float kForwardGripSlip = 0.002f;
+constexpr float kSidewaysGripSlip = 0.01f;
 
 std::shared_ptr<Material> Paint(const char* name, Color c) {
     auto m = std::make_shared<Material>(name);
@@ -112,14 +117,12 @@ WheelCollider* Wheel(Transform* root, const char* name, Vector3 at, float radius
     w->SetRadius(radius);
     w->SetMass(kWheelMass);
     w->SetSuspensionDistance(kSuspensionDistance);
-    // Stiff tyres: the drive model writes the wheel speed every frame and expects the car to
-    // follow it closely, also on a 10 % slope at 1 km/h.
     WheelFrictionCurve f = w->forwardFriction();
-    f.extremumSlip = 0.01f;
+    f.extremumSlip = kForwardGripSlip;
     f.stiffness = 1;
     w->SetForwardFriction(f);
     WheelFrictionCurve s = w->sidewaysFriction();
-    s.extremumSlip = 0.01f;
+    s.extremumSlip = kSidewaysGripSlip;
     s.stiffness = 1;
     w->SetSidewaysFriction(s);
     return w;

@@ -126,8 +126,11 @@ TEST(CarCockpit, HeldBrakeButtonHoldsTheCarOnTheRampWithTheClutchDown) {
     }
     EXPECT_LT((f.Position() - from).magnitude(), 0.01f);
 
-    // Let go of the brake with the clutch still down: it rolls back down the ramp.
+    // Let go of the brake with the clutch still down: on the slope it creeps on up the ramp
+    // at first gear's creep speed instead of rolling back.
     f.input->TouchUp(4);
-    f.Frames(150);
-    EXPECT_LT(Vector3::Dot(f.Position() - from, car->transform()->forward()), -0.5f);
+    f.Frames(50);
+    EXPECT_EQ(car->value_clutch, 0.0f);
+    EXPECT_NEAR(f.MeasureKmh(3.0), car->minSp[0], 0.005f * car->minSp[0]);
+    EXPECT_EQ(car->minSp[0], 1.0f);  // Subject 2
 }
