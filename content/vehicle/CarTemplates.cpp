@@ -72,6 +72,9 @@ constexpr float kTyreWidth = 0.2f;
 // while the drive holds it on a 10 % slope at 1 km/h (1 % slip left it 1 % off).
 constexpr float kForwardGripSlip = 0.002f;
 constexpr float kSidewaysGripSlip = 0.01f;
+// A locked tyre slides on dry asphalt at about three quarters of its load: the 2,500 N*m brake
+// locks the wheels, so a full brake stops the car at about 0.75 g, as a real compact car does.
+constexpr float kSlidingFriction = 0.75f;
 
 std::shared_ptr<Material> Paint(const char* name, Color c) {
     auto m = std::make_shared<Material>(name);
@@ -119,6 +122,7 @@ WheelCollider* Wheel(Transform* root, const char* name, Vector3 at, float radius
     w->SetSuspensionDistance(kSuspensionDistance);
     WheelFrictionCurve f = w->forwardFriction();
     f.extremumSlip = kForwardGripSlip;
+    f.asymptoteValue = kSlidingFriction;
     f.stiffness = 1;
     w->SetForwardFriction(f);
     WheelFrictionCurve s = w->sidewaysFriction();

@@ -298,6 +298,7 @@ TEST_F(CarDrive, BrakeStopsTheCarFrom30WithTheClutchPressed) {
     Raise(EventKeys::KeSan_GasSlider, 0.0f);
     Raise(EventKeys::ClutchSlider, 0.0f);
     Raise(EventKeys::BrakePedal, true);
+    const float v0 = BodySpeedKmh() / 3.6f;
     Vector3 from = Position();
     int frames = 0;
     while (BodySpeedKmh() > 0.5f && frames++ < 500) {
@@ -305,8 +306,10 @@ TEST_F(CarDrive, BrakeStopsTheCarFrom30WithTheClutchPressed) {
         Raise(EventKeys::BrakePedal, true);
     }
     float d = (Position() - from).magnitude();
-    EXPECT_GT(d, 4.0f);  // locked wheels: no better than about 0.9 g
-    EXPECT_LT(d, 10.0f);
+    // A real car on dry asphalt: 0.7 to 0.85 g on average.
+    float g = v0 * v0 / (2 * d) / 9.81f;
+    EXPECT_GT(g, 0.7f);
+    EXPECT_LT(g, 0.85f);
     for (int i = 0; i < 100; ++i) {
         rt.Step();
         Raise(EventKeys::BrakePedal, true);
