@@ -250,7 +250,7 @@ GameObject* BuildCar(const CarModel& c) {
     control->transRot_km = needle("Needle_km", eye.x - 0.08f);
     control->transRot_rpm = needle("Needle_rpm", eye.x + 0.08f);
 
-    Empty("Car_Body", root, {eye.x, 0.3f, eye.z});
+    BuildCarDriver(Empty("Car_Body", root, {eye.x, 0.3f, eye.z}));
 
     CarRigDimensions dims;
     dims.length = c.length;
