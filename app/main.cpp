@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
     } else {
         if (!rt.scenes().HasScene(opt.scene)) {
             std::fprintf(stderr, "drivesim: --scene %s: no scene of that name\n",
-                         opt.scene.c_str());
+                         engine::Log::Outside(opt.scene).c_str());
             return 2;
         }
         // A scene opened directly reads the orientation from the detector, as after the menu.
@@ -148,11 +148,13 @@ int main(int argc, char** argv) {
         auto& render = rt.System<engine::RenderSystem>();
         if (!render.backend().ReadScreenPixels(pixels, w, h) ||
             !engine::WritePng(opt.screenshot, w, h, pixels, &error)) {
-            engine::Log::Error("No screenshot written to {0}: {1}", opt.screenshot,
+            engine::Log::Error("No screenshot written to {0}: {1}",
+                               engine::Log::Outside(opt.screenshot),
                                error.empty() ? "no frame" : error);
             return 1;
         }
-        engine::Log::Info("Screenshot {0}x{1} written to {2}", w, h, opt.screenshot);
+        engine::Log::Info("Screenshot {0}x{1} written to {2}", w, h,
+                          engine::Log::Outside(opt.screenshot));
     }
     return 0;
 }
