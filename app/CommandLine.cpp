@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ CommandLine::Result CommandLine::Parse(std::span<const char* const> words, Comma
             if (!o.mode)
                 return Fail("--mode needs one of Teacher, Exam, Training, Tutorial, FreeDomTest");
         } else {
-            return Fail("unknown option '" + std::string(a) + "'", true);
+            return Fail("unknown option '" + engine::Log::Outside(a) + "'", true);
         }
     }
     if (o.headless && !o.screenshot.empty())

@@ -63,7 +63,7 @@ bool SceneManager::LoadScene(int buildIndex) {
 bool SceneManager::LoadScene(std::string_view name) {
     const Entry* e = FindEntry(name);
     if (!e) {
-        Log::Error("Scene '{0}' couldn't be loaded: it is not registered", name);
+        Log::Error("Scene '{0}' couldn't be loaded: it is not registered", Log::Outside(name));
         return false;
     }
     pendingIndex_ = static_cast<int>(e - entries_.data());
@@ -126,6 +126,16 @@ void SceneManager::LoadNow(int buildIndex) {
     if (!e) {
         Log::Error("Scene with build index {0} couldn't be loaded: it is not registered",
                    buildIndex);
+        return;
+    }
+    Entry entry = *e;
+    Switch(entry);
+}
+
+void SceneManager::LoadNow(std::string_view name) {
+    const Entry* e = FindEntry(name);
+    if (!e) {
+        Log::Error("Scene '{0}' couldn't be loaded: it is not registered", Log::Outside(name));
         return;
     }
     Entry entry = *e;
