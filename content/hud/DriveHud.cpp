@@ -5,6 +5,7 @@
 #include "content/hud/HudPanels.h"
 #include "content/hud/HudSprites.h"
 #include "content/hud/HudWidgets.h"
+#include "content/menu/MenuLook.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
@@ -46,9 +47,9 @@ const TextStyle kCaption{28, Color::white(), TextAnchor::MiddleCenter};
 // A picture in a frame: "mask" clips "RawImage".
 RawImage* Framed(RectTransform* holder, float inset) {
     Panel(holder, kFrame);
-    RectTransform* mask = Fill("mask", holder, inset);
+    RectTransform* mask = FillRect("mask", holder, inset);
     mask->gameObject()->AddComponent<RectMask2D>();
-    auto* raw = Fill("RawImage", mask)->gameObject()->AddComponent<RawImage>();
+    auto* raw = FillRect("RawImage", mask)->gameObject()->AddComponent<RawImage>();
     raw->SetRaycastTarget(false);
     return raw;
 }
@@ -58,26 +59,26 @@ RawImage* Framed(RectTransform* holder, float inset) {
 RectTransform* Mirror(const char* name, RectTransform* panel, bool left, bool portrait) {
     const Vector2 corner = left ? kTopLeft : kTopRight;
     const Vector2 pos = portrait ? Vector2{0, 0} : Vector2{left ? kEdge : -kEdge, -kEdge};
-    RectTransform* holder = Anchored(name, panel, corner, pos, kMirrorSize);
+    RectTransform* holder = PlaceRect(name, panel, corner, pos, kMirrorSize);
     Framed(holder, 8)->SetUvRect({1, 0.25f, -1, 0.5f});
-    Panel(Fill("Btn", holder), Color::clear(), true)->gameObject()->AddComponent<MyButton>();
+    Panel(FillRect("Btn", holder), Color::clear(), true)->gameObject()->AddComponent<MyButton>();
     return holder;
 }
 
 template <typename TButton = Button>
 TButton* HudButton(const char* name, Transform* parent, Vector2 anchor, Vector2 pos,
                    const std::shared_ptr<Sprite>& icon, const char* caption) {
-    RectTransform* r = Anchored(name, parent, anchor, pos, {kHudButton, kHudButton});
+    RectTransform* r = PlaceRect(name, parent, anchor, pos, {kHudButton, kHudButton});
     auto* b = MakeButton<TButton>(r, icon);
-    if (caption) Label(Anchored("Text", r, kBottom, {0, -34}, {150, 32}), caption, kCaption);
+    if (caption) Label(PlaceRect("Text", r, kBottom, {0, -34}, {150, 32}), caption, kCaption);
     return b;
 }
 
 // The four HUD buttons: a 2 x 2 block at the right edge in landscape, a row in portrait.
 RectTransform* HudButtons(Transform* parent, const HudSprites& s, bool portrait) {
     RectTransform* holder = portrait
-                                ? Anchored("btnParent", parent, kTop, {0, -30}, {1400, 140})
-                                : Anchored("btnParent", parent, kRight, {-kEdge, 90}, {250, 290});
+                                ? PlaceRect("btnParent", parent, kTop, {0, -16}, {1400, 140})
+                                : PlaceRect("btnParent", parent, kRight, {-kEdge, 90}, {250, 290});
     struct Entry {
         const char* name;
         const std::shared_ptr<Sprite>* icon;
@@ -97,9 +98,9 @@ RectTransform* HudButtons(Transform* parent, const HudSprites& s, bool portrait)
 }
 
 RectTransform* Cover(const char* name, RectTransform* canvas, const char* words) {
-    RectTransform* cover = Fill(name, canvas);
+    RectTransform* cover = FillRect(name, canvas);
     Panel(cover, kCover, true);
-    Label(Anchored("Text", cover, kCentre, {0, 0}, {1200, 120}), words,
+    Label(PlaceRect("Text", cover, kCentre, {0, 0}, {1200, 120}), words,
           {56, Color::white(), TextAnchor::MiddleCenter});
     return cover;
 }
@@ -107,19 +108,19 @@ RectTransform* Cover(const char* name, RectTransform* canvas, const char* words)
 UI_Panel_Control* BuildControlPanel(RectTransform* canvas, const HudSprites& s,
                                     const DriveHudOptions& o, CockpitWidgets& cockpit) {
     ConstructionBatch batch;
-    RectTransform* panel = Fill("Panel_Control", canvas);
+    RectTransform* panel = FillRect("Panel_Control", canvas);
     RectTransform* band = nullptr;
     RectTransform* controls = nullptr;
     if (o.portrait) {
-        band = Anchored("ImageBg", panel, kBottom, {0, 0}, {0, kPortraitBand});
+        band = PlaceRect("ImageBg", panel, kBottom, {0, 0}, {0, kPortraitBand});
         band->SetAnchors({0, 0}, {1, 0});
         band->SetPivot(kTop);
         band->SetSizeDelta({0, kPortraitBand});
         Panel(band, kBand);
-        controls = Anchored("Controls", band, kTop, {0, -260}, kPortraitControlsSize);
+        controls = PlaceRect("Controls", band, kTop, {0, -300}, kPortraitControlsSize);
         controls->SetLocalScale({kPortraitControls, kPortraitControls, 1});
     } else {
-        band = Fill("ImageBg", panel);
+        band = FillRect("ImageBg", panel);
         controls = band;
     }
     cockpit = BuildCockpitWidgets(controls, o.isC1);
@@ -127,14 +128,14 @@ UI_Panel_Control* BuildControlPanel(RectTransform* canvas, const HudSprites& s,
     RectTransform* left = Mirror("glasses_left", panel, true, o.portrait);
     RectTransform* right = Mirror("glasses_right", panel, false, o.portrait);
     RectTransform* map =
-        Anchored("obj_minMap", panel, kTop, {0, o.portrait ? 0 : -kEdge}, kMapSize);
+        PlaceRect("obj_minMap", panel, kTop, {0, o.portrait ? 0 : -kEdge}, kMapSize);
     RawImage* mapPicture = Framed(map, 6);
     RectTransform* buttons = HudButtons(o.portrait ? band : panel, s, o.portrait);
     if (o.portrait) buttons->SetLocalScale({kPortraitButtons, kPortraitButtons, 1});
     HudButton<MyBtn>("btn_rotate", panel, kLeft,
                      o.portrait ? Vector2{kEdge, 380} : Vector2{kEdge, 125}, s.rotate, nullptr);
-    Text* time = Label(Anchored("timeText", panel, o.portrait ? kCentre : kTop,
-                                o.portrait ? Vector2{0, 440} : Vector2{0, -330}, {400, 70}),
+    Text* time = Label(PlaceRect("timeText", panel, o.portrait ? kCentre : kTop,
+                                 o.portrait ? Vector2{0, 440} : Vector2{0, -330}, {400, 70}),
                        "", {48, Color::white(), TextAnchor::MiddleCenter});
 
     auto* hud = panel->gameObject()->AddComponent<UI_Panel_Control>();
@@ -153,7 +154,7 @@ UI_Panel_Control* BuildControlPanel(RectTransform* canvas, const HudSprites& s,
 
 UI_Panel_Control_KeSan* BuildKeSanPanel(RectTransform* canvas, const HudSprites& s, bool portrait) {
     ConstructionBatch batch;
-    RectTransform* panel = Fill("Panel_Control_KeSan", canvas);
+    RectTransform* panel = FillRect("Panel_Control_KeSan", canvas);
     UI_ExamStep* strip = BuildExamStep(panel, s);
     UI_ExamScore* badge = BuildExamScore(
         panel, s,
@@ -166,8 +167,8 @@ UI_Panel_Control_KeSan* BuildKeSanPanel(RectTransform* canvas, const HudSprites&
         badge->transform()->SetLocalScale(big);
         lamps->transform()->SetLocalScale(big);
     }
-    RectTransform* remind = Anchored("Remind", panel, portrait ? kCentre : kTop,
-                                     portrait ? Vector2{0, 300} : Vector2{0, -480}, {1000, 70});
+    RectTransform* remind = PlaceRect("Remind", panel, portrait ? kCentre : kTop,
+                                      portrait ? Vector2{0, 300} : Vector2{0, -480}, {1000, 70});
     Panel(remind, Color{0.6f, 0.1f, 0.08f, 0.8f});
     LabelIn(remind, "", {36, Color::white(), TextAnchor::MiddleCenter});
     const Vector2 lookAnchor = portrait ? kCentre : kBottom;
@@ -202,14 +203,14 @@ DriveHud BuildDriveHud(const DriveHudOptions& o) {
     UI_Panel_ExamStop* result = BuildPanelExamStop(hud.canvas, s);
     UI_Panel_TeacherStop* end = BuildPanelTeacherStop(hud.canvas, s);
     if (o.isKeEr) {
-        hud.tutorialPanel = Fill("Panel_Tutorial", hud.canvas)->gameObject();
+        hud.tutorialPanel = FillRect("Panel_Tutorial", hud.canvas)->gameObject();
         hud.tutorialPanel->SetActive(false);
     } else {
         hud.wait = Cover("Panel_Wait", hud.canvas, "正在准备，请稍候")->gameObject();
     }
     RectTransform* loading = Cover("Panel_Loading", hud.canvas, "加载中");
 
-    RectTransform* marker = Anchored("HandPos", hud.canvas, kCentre, {0, 0}, {64, 64});
+    RectTransform* marker = PlaceRect("HandPos", hud.canvas, kCentre, {0, 0}, {64, 64});
     Picture(marker, s.marker)->SetEnabled(false);
     auto* touch = marker->gameObject()->AddComponent<UIPos>();
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/menu/MenuLook.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -29,9 +30,9 @@ constexpr int kBodySize = 30;
 const TextStyle kButtonText{34, Color::white(), TextAnchor::MiddleCenter};
 
 RectTransform* Sheet(const std::string& name, RectTransform* canvas, RectTransform*& dim) {
-    dim = Fill(name, canvas);
+    dim = FillRect(name.c_str(), canvas);
     Panel(dim, kDim, true);
-    RectTransform* sheet = Anchored("ImgBg", dim, kCentre, {0, 0}, kSheetSize);
+    RectTransform* sheet = PlaceRect("ImgBg", dim, kCentre, {0, 0}, kSheetSize);
     Panel(sheet, kSheet, true);
     return sheet;
 }
@@ -65,7 +66,7 @@ Text* Section(RectTransform* content, int n, const std::string& title, const cha
 
 // A scroll view at `pos` of the sheet whose content the text column lays out.
 ScrollRect* Column(RectTransform* sheet, Vector2 pos, Vector2 size, RectTransform*& content) {
-    RectTransform* view = Anchored("maskRect", sheet, kTopLeft, pos, size);
+    RectTransform* view = PlaceRect("maskRect", sheet, kTopLeft, pos, size);
     Panel(view, Color{0, 0, 0, 0.001f}, true);
     view->gameObject()->AddComponent<RectMask2D>();
     content = Row("Content", view, size.y);
@@ -79,7 +80,8 @@ ScrollRect* Column(RectTransform* sheet, Vector2 pos, Vector2 size, RectTransfor
 
 Button* CaptionButton(const std::string& name, RectTransform* parent, Vector2 anchor, Vector2 pos,
                       const std::shared_ptr<Sprite>& face, const std::string& caption) {
-    return MakeButton(Anchored(name, parent, anchor, pos, {240, 88}), face, caption, kButtonText);
+    return MakeButton(PlaceRect(name.c_str(), parent, anchor, pos, {240, 88}), face, caption,
+                      kButtonText);
 }
 
 }  // namespace
@@ -91,19 +93,19 @@ UI_Panel_ExamStop* BuildPanelExamStop(RectTransform* canvas, const HudSprites& s
     for (const auto& [name, colour, words] :
          {std::tuple{"Bg_win", Color{0.55f, 0.42f, 0.08f, 1}, "考试合格"},
           std::tuple{"Bg_lost", Color{0.09f, 0.27f, 0.46f, 1}, "考试不合格"}}) {
-        RectTransform* band = Anchored(name, sheet, kTop, {0, 0}, {kSheetSize.x, 120});
+        RectTransform* band = PlaceRect(name, sheet, kTop, {0, 0}, {kSheetSize.x, 120});
         Panel(band, colour);
         LabelIn(band, words, {48, Color::white(), TextAnchor::MiddleCenter});
     }
-    Label(Anchored("text_scoreTitle", sheet, kTopLeft, {60, -160}, {200, 60}), "成绩",
+    Label(PlaceRect("text_scoreTitle", sheet, kTopLeft, {60, -160}, {200, 60}), "成绩",
           {40, Color::white(), TextAnchor::MiddleLeft});
-    Label(Anchored("text_scoreNumb", sheet, kTopLeft, {200, -140}, {400, 110}), "0",
+    Label(PlaceRect("text_scoreNumb", sheet, kTopLeft, {200, -140}, {400, 110}), "0",
           {96, Color::white(), TextAnchor::MiddleLeft});
-    RectTransform* picture = Anchored("maskCar", sheet, kTopLeft, {60, -280}, {640, 405});
+    RectTransform* picture = PlaceRect("maskCar", sheet, kTopLeft, {60, -280}, {640, 405});
     picture->gameObject()->AddComponent<RectMask2D>();
-    RawImage* car = Fill("img_car", picture)->gameObject()->AddComponent<RawImage>();
+    RawImage* car = FillRect("img_car", picture)->gameObject()->AddComponent<RawImage>();
     car->SetRaycastTarget(false);
-    RectTransform* frame = Fill("img_carLine", picture);
+    RectTransform* frame = FillRect("img_carLine", picture);
     Picture(frame, s.frame);
 
     RectTransform* content = nullptr;
@@ -121,7 +123,7 @@ UI_Panel_Load* BuildPanelLoad(RectTransform* canvas, const HudSprites& s) {
     ConstructionBatch batch;
     RectTransform* dim = nullptr;
     RectTransform* sheet = Sheet("Panel_Load", canvas, dim);
-    Label(Anchored("Title", sheet, kTop, {0, -20}, {800, 80}), "项目说明",
+    Label(PlaceRect("Title", sheet, kTop, {0, -20}, {800, 80}), "项目说明",
           {48, Color::white(), TextAnchor::MiddleCenter});
 
     RectTransform* content = nullptr;
@@ -147,11 +149,11 @@ UI_Panel_Load* BuildPanelLoad(RectTransform* canvas, const HudSprites& s) {
     Button* score = CaptionButton("btn_score", sheet, kBottom, {0, 40}, s.pill, "评分标准");
     Button* close = CaptionButton("btn_close", sheet, kBottomRight, {-60, 40}, s.pill, "关闭");
 
-    RectTransform* sheetOfPoints = Anchored("panel_score", sheet, kCentre, {0, 0}, {1000, 520});
+    RectTransform* sheetOfPoints = PlaceRect("panel_score", sheet, kCentre, {0, 0}, {1000, 520});
     Panel(sheetOfPoints, Color{0.16f, 0.19f, 0.25f, 1}, true);
-    Label(Anchored("Title", sheetOfPoints, kTop, {0, -20}, {900, 70}), "评分标准",
+    Label(PlaceRect("Title", sheetOfPoints, kTop, {0, -20}, {900, 70}), "评分标准",
           {44, Color::white(), TextAnchor::MiddleCenter});
-    Label(Anchored("Text", sheetOfPoints, kCentre, {0, 10}, {880, 240}),
+    Label(PlaceRect("Text", sheetOfPoints, kCentre, {0, 10}, {880, 240}),
           "考试满分100分，成绩达到80分及以上为合格。\n扣分项目见扣分明细，扣满100分的项目当即不合格"
           "。",
           {kBodySize, kBody, TextAnchor::MiddleCenter});
@@ -176,14 +178,14 @@ UI_Panel_Load* BuildPanelLoad(RectTransform* canvas, const HudSprites& s) {
 
 UI_Panel_TeacherStop* BuildPanelTeacherStop(RectTransform* canvas, const HudSprites& s) {
     ConstructionBatch batch;
-    RectTransform* dim = Fill("Panel_TeacherStop", canvas);
+    RectTransform* dim = FillRect("Panel_TeacherStop", canvas);
     Panel(dim, kDim, true);
-    RectTransform* sheet = Anchored("Sheet", dim, kCentre, {0, 0}, {1160, 860});
+    RectTransform* sheet = PlaceRect("Sheet", dim, kCentre, {0, 0}, {1160, 860});
     Panel(sheet, kSheet, true);
-    Label(Anchored("Title", sheet, kTop, {0, -20}, {800, 80}), "教学结束",
+    Label(PlaceRect("Title", sheet, kTop, {0, -20}, {800, 80}), "教学结束",
           {48, Color::white(), TextAnchor::MiddleCenter});
     // The picture hangs off the panel itself, as the panel looks it up.
-    RawImage* picture = Anchored("img_car", dim, kCentre, {0, 40}, {960, 540})
+    RawImage* picture = PlaceRect("img_car", dim, kCentre, {0, 40}, {960, 540})
                             ->gameObject()
                             ->AddComponent<RawImage>();
     picture->SetRaycastTarget(false);

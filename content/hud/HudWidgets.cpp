@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/menu/MenuLook.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -26,21 +27,21 @@ constexpr float kStripTitle = 48;
 // One lamp widget: three lamps stacked red over yellow over green, the digits under them.
 UI_Numb* BuildNumb(RectTransform* parent, const HudSprites& s, int head, float x) {
     RectTransform* root =
-        Anchored("Numb_" + std::to_string(head), parent, kTop, {x, -12}, {64, 212});
-    RectTransform* light = Anchored("Light", root, kTop, {0, 0}, {64, 160});
+        PlaceRect(("Numb_" + std::to_string(head)).c_str(), parent, kTop, {x, -12}, {64, 212});
+    RectTransform* light = PlaceRect("Light", root, kTop, {0, 0}, {64, 160});
     const char* names[] = {"green", "yellow", "red"};
     Image* lamps[3];
     for (int phase = 0; phase < 3; ++phase) {
         const float y = -108.0f + 54.0f * static_cast<float>(phase);
         lamps[phase] =
-            Picture(Anchored(names[phase], light, kTop, {0, y}, {50, 50}),
+            Picture(PlaceRect(names[phase], light, kTop, {0, y}, {50, 50}),
                     s.lamps[static_cast<size_t>(head)][static_cast<size_t>(phase)],
                     Color{UI_Numb::kDimLevel, UI_Numb::kDimLevel, UI_Numb::kDimLevel, 1});
     }
     auto* numb = root->gameObject()->AddComponent<UI_Numb>();
     // Also set here: item scripts bind the lamps before the display is first shown and wakes.
-    numb->imgTen = Picture(Anchored("Ten", root, kBottom, {-14, 0}, {26, 42}), s.digits[0]);
-    numb->imgOne = Picture(Anchored("One", root, kBottom, {14, 0}, {26, 42}), s.digits[0]);
+    numb->imgTen = Picture(PlaceRect("Ten", root, kBottom, {-14, 0}, {26, 42}), s.digits[0]);
+    numb->imgOne = Picture(PlaceRect("One", root, kBottom, {14, 0}, {26, 42}), s.digits[0]);
     numb->light = light->gameObject();
     numb->img_green = lamps[0];
     numb->img_yellow = lamps[1];
@@ -53,11 +54,11 @@ UI_Numb* BuildNumb(RectTransform* parent, const HudSprites& s, int head, float x
 
 UI_ExamStep* BuildExamStep(RectTransform* parent, const HudSprites& s) {
     ConstructionBatch batch;
-    RectTransform* root = Anchored("ExamStep", parent, kTop, {0, -300}, {630, kStripHeight});
+    RectTransform* root = PlaceRect("ExamStep", parent, kTop, {0, -300}, {630, kStripHeight});
     Panel(root, kPlate);
-    Label(Anchored("text_Title", root, kTop, {0, -4}, {600, kStripTitle}), "",
+    Label(PlaceRect("text_Title", root, kTop, {0, -4}, {600, kStripTitle}), "",
           {28, Color::white(), TextAnchor::MiddleCenter});
-    RectTransform* cells = Fill("Group", root);
+    RectTransform* cells = FillRect("Group", root);
     cells->SetOffsetMax({-15, -kStripTitle});
     cells->SetOffsetMin({15, 8});
     auto* grid = cells->gameObject()->AddComponent<GridLayoutGroup>();
@@ -73,8 +74,8 @@ UI_ExamStep* BuildExamStep(RectTransform* parent, const HudSprites& s) {
     strip->pref = Template("ExamStepCell", [tick] {
         auto* cell = GameObject::CreateWith<RectTransform>("Cell")->transformAs<RectTransform>();
         cell->SetSizeDelta(kExamStepCell);
-        Picture(Anchored("Img", cell, kTop, {0, -4}, {40, 40}), tick);
-        Label(Anchored("Text", cell, kBottom, {0, 2}, {kExamStepCell.x - 6, 48}), "",
+        Picture(PlaceRect("Img", cell, kTop, {0, -4}, {40, 40}), tick);
+        Label(PlaceRect("Text", cell, kBottom, {0, 2}, {kExamStepCell.x - 6, 48}), "",
               {22, Color::white(), TextAnchor::UpperCenter});
         return cell->gameObject();
     });
@@ -83,16 +84,16 @@ UI_ExamStep* BuildExamStep(RectTransform* parent, const HudSprites& s) {
 
 UI_ExamScore* BuildExamScore(RectTransform* parent, const HudSprites& s, WidgetPlace place) {
     ConstructionBatch batch;
-    RectTransform* root = Anchored("ExamScore", parent, place.anchor, place.pos, {150, 150});
+    RectTransform* root = PlaceRect("ExamScore", parent, place.anchor, place.pos, {150, 150});
     Picture(root, s.badge);
-    RectTransform* red = Fill("obj_red", root);
+    RectTransform* red = FillRect("obj_red", root);
     Picture(red, s.badgeRed);
     red->gameObject()->SetActive(false);
-    Text* score = Label(Anchored("text_Score", root, kCentre, {0, 10}, {150, 70}), "100",
+    Text* score = Label(PlaceRect("text_Score", root, kCentre, {0, 10}, {150, 70}), "100",
                         {56, Color::white(), TextAnchor::MiddleCenter});
-    Label(Anchored("Caption", root, kCentre, {0, -42}, {150, 36}), "成绩",
+    Label(PlaceRect("Caption", root, kCentre, {0, -42}, {150, 36}), "成绩",
           {26, Color::white(), TextAnchor::MiddleCenter});
-    RectTransform* remind = Anchored("obj_Remind", root, kBottom, {0, -46}, {240, 40});
+    RectTransform* remind = PlaceRect("obj_Remind", root, kBottom, {0, -46}, {240, 40});
     Text* remindText = LabelIn(remind, "", {24, Color::white(), TextAnchor::MiddleCenter});
     remind->gameObject()->SetActive(false);
 
@@ -107,7 +108,7 @@ UI_ExamScore* BuildExamScore(RectTransform* parent, const HudSprites& s, WidgetP
 UI_TrafficLlight* BuildTrafficLlight(RectTransform* parent, const HudSprites& s,
                                      WidgetPlace place) {
     ConstructionBatch batch;
-    RectTransform* root = Anchored("TrafficLlight", parent, place.anchor, place.pos, {236, 236});
+    RectTransform* root = PlaceRect("TrafficLlight", parent, place.anchor, place.pos, {236, 236});
     Panel(root, kPlate);
     auto* display = root->gameObject()->AddComponent<UI_TrafficLlight>();
     display->arraw_left = BuildNumb(root, s, 0, -74);
@@ -118,11 +119,11 @@ UI_TrafficLlight* BuildTrafficLlight(RectTransform* parent, const HudSprites& s,
 
 UI_TiShi* BuildTiShi(RectTransform* parent, const HudSprites& s, WidgetPlace place) {
     ConstructionBatch batch;
-    RectTransform* root = Anchored("TiShi", parent, place.anchor, place.pos, {1100, 120});
+    RectTransform* root = PlaceRect("TiShi", parent, place.anchor, place.pos, {1100, 120});
     Panel(root, kPlate);
-    RectTransform* img = Anchored("Img", root, kLeft, {16, 0}, {88, 88});
+    RectTransform* img = PlaceRect("Img", root, kLeft, {16, 0}, {88, 88});
     Picture(img, s.info);
-    Text* text = Label(Anchored("Text", root, kLeft, {120, 0}, {960, 110}), "",
+    Text* text = Label(PlaceRect("Text", root, kLeft, {120, 0}, {960, 110}), "",
                        {32, Color::white(), TextAnchor::MiddleLeft});
     auto* hint = root->gameObject()->AddComponent<UI_TiShi>();
     hint->text = text;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/menu/MenuLook.h"
 #include "content/ui/UiKit.h"
 #include "content/vehicle/CarTemplates.h"
 #include "engine/core/GameObject.h"
@@ -28,14 +29,14 @@ namespace {
 // A mirror holder at a top corner: a frame, and in it "mask"/"RawImage" showing the middle
 // band of the square mirror picture, turned left for right as a mirror shows it.
 RawImage* MirrorHolder(const char* name, Transform* canvas, bool left) {
-    RectTransform* holder = ui::Anchored(name, canvas, {left ? 0.0f : 1.0f, 1},
-                                         {left ? 30.0f : -30.0f, -30}, {440, 236});
+    RectTransform* holder =
+        PlaceRect(name, canvas, {left ? 0.0f : 1.0f, 1}, {left ? 30.0f : -30.0f, -30}, {440, 236});
     auto* frame = holder->gameObject()->AddComponent<Image>();
     frame->SetColor(Color{0.08f, 0.08f, 0.09f, 0.9f});
     frame->SetRaycastTarget(false);
-    RectTransform* mask = ui::Fill("mask", holder, 8);
+    RectTransform* mask = FillRect("mask", holder, 8);
     mask->gameObject()->AddComponent<RectMask2D>();
-    auto* raw = ui::Fill("RawImage", mask, 0)->gameObject()->AddComponent<RawImage>();
+    auto* raw = FillRect("RawImage", mask, 0)->gameObject()->AddComponent<RawImage>();
     raw->SetUvRect({1, 0.25f, -1, 0.5f});
     raw->SetRaycastTarget(false);
     return raw;
@@ -54,14 +55,7 @@ void DevDriveStart::Start() {
     if (!car) return;
     if (CarText* label = car->carText.get()) label->SetCarTextView();
 
-    CarMessage msg;
-    msg.isC1 = info->isC1;
-    msg.right_x = info->right_x;
-    msg.right_y = info->right_y;
-    msg.left_x = info->left_x;
-    msg.left_y = info->left_y;
-    msg.chair_x = info->chair_x;
-    msg.chair_y = info->chair_y;
+    const CarMessage msg = CarMessage::FromStore(*info);
     EventTriggerExt::TriggerEvent(this, EventKeys::SetCarMsg, msg);
 
     if (CarCamera* rig = car->carCamera.get()) {

@@ -19,6 +19,12 @@ void AddSun() {
     sun->AddComponent<Light>();
 }
 
+std::shared_ptr<Material> Paint(const char* name, Color c) {
+    auto m = std::make_shared<Material>(name);
+    m->SetColor(c);
+    return m;
+}
+
 std::vector<Template> CarTemplateList() {
     TemplateRegistry& templates = Runtime::Current().templates();
     if (!templates.Has(CarTemplateName(kDefaultCarModel))) RegisterCarTemplates(templates);

@@ -38,12 +38,6 @@ constexpr Vector3 kAreaSize{6, 2, 1.5f};
 constexpr float kMapCameraHeight = 38;
 constexpr float kLineWidth = 0.2f;
 
-std::shared_ptr<Material> Paint(const char* name, Color c) {
-    auto m = std::make_shared<Material>(name);
-    m->SetColor(c);
-    return m;
-}
-
 void Slab(const char* name, Transform* parent, Vector3 centre, Vector3 size,
           const std::shared_ptr<Material>& m) {
     GameObject* go = CreatePrimitive(PrimitiveType::Box, name, parent);

@@ -31,12 +31,6 @@ constexpr float kSouthFirstZ = kDevRoadStart + 10;
 constexpr float kNorthFirstZ = 25;
 constexpr float kPoseSpacing = 12;
 
-std::shared_ptr<Material> Paint(const char* name, Color c) {
-    auto m = std::make_shared<Material>(name);
-    m->SetColor(c);
-    return m;
-}
-
 GameObject* Block(const char* name, Transform* parent, Vector3 foot, Vector3 size,
                   const std::shared_ptr<Material>& m) {
     GameObject* go = CreatePrimitive(PrimitiveType::Box, name, parent);

@@ -2,6 +2,7 @@
 
 #include "content/menu/MainMenu.h"
 #include "content/scenes/DevDriveScene.h"
+#include "content/scenes/DriveScenes.h"
 #include "content/scenes/LoadingScene.h"
 #include "engine/core/SceneManager.h"
 
@@ -10,6 +11,7 @@ namespace content {
 void RegisterScenes(engine::SceneManager& scenes) {
     scenes.Register(kMainSceneIndex, kMainMenuSceneName, [] { BuildMainMenu(); });
     scenes.Register(kLoadingSceneIndex, kLoadingSceneName, [] { BuildLoadingScene(); });
+    RegisterDriveScenes(scenes);
     // Not a build index: only its name opens it (the desktop host's --scene).
     scenes.Register(-1, kDevDriveSceneName, [] { BuildDevDriveScene(); });
 }

@@ -1,28 +1,12 @@
 #include "content/ui/UiKit.h"
+#include "content/menu/MenuLook.h"
 
+#include "content/menu/MenuLook.h"
 #include "engine/core/GameObject.h"
 
 using namespace engine;
 
 namespace content::ui {
-
-RectTransform* Anchored(const std::string& name, Transform* parent, Vector2 anchor, Vector2 pos,
-                        Vector2 size) {
-    auto* r = GameObject::CreateWith<RectTransform>(name, parent)->transformAs<RectTransform>();
-    r->SetAnchors(anchor, anchor);
-    r->SetPivot(anchor);
-    r->SetSizeDelta(size);
-    r->SetAnchoredPosition(pos);
-    return r;
-}
-
-RectTransform* Fill(const std::string& name, Transform* parent, float inset) {
-    auto* r = GameObject::CreateWith<RectTransform>(name, parent)->transformAs<RectTransform>();
-    r->SetAnchors({0, 0}, {1, 1});
-    r->SetOffsetMin({inset, inset});
-    r->SetOffsetMax({-inset, -inset});
-    return r;
-}
 
 Image* Picture(RectTransform* r, std::shared_ptr<Sprite> sprite, Color color, bool raycast) {
     auto* img = r->gameObject()->AddComponent<Image>();
@@ -47,7 +31,7 @@ Text* Label(RectTransform* r, const std::string& text, const TextStyle& style) {
 }
 
 Text* LabelIn(Transform* parent, const std::string& text, const TextStyle& style) {
-    return Label(Fill("Text", parent), text, style);
+    return Label(FillRect("Text", parent), text, style);
 }
 
 }  // namespace content::ui

@@ -1,8 +1,8 @@
 #pragma once
-// Small builders for the canvas trees the content authors: rects placed by anchor, rects that
-// fill their parent, pictures, texts and buttons. Sizes are canvas units of the 1920 x 1080
-// reference. They make only what they are asked; the callers name the objects the components
-// look up.
+// Small builders for the canvas trees of the in-drive interface, beside the rect placers of
+// content/menu/MenuLook.h: tinted pictures and plain panels, styled texts and buttons of any
+// button class. Sizes are canvas units of the 1920 x 1080 reference. They make only what they
+// are asked; the callers name the objects the components look up.
 
 #include <memory>
 #include <string>
@@ -27,12 +27,6 @@ inline const engine::Vector2 kBottomLeft{0.0f, 0.0f};
 inline const engine::Vector2 kBottomRight{1.0f, 0.0f};
 inline const engine::Vector2 kLeft{0.0f, 0.5f};
 inline const engine::Vector2 kRight{1.0f, 0.5f};
-
-// A rect anchored at one point of its parent, with its pivot there too, at `pos` from it.
-engine::RectTransform* Anchored(const std::string& name, engine::Transform* parent,
-                                engine::Vector2 anchor, engine::Vector2 pos, engine::Vector2 size);
-// A rect filling its parent, `inset` in from each edge.
-engine::RectTransform* Fill(const std::string& name, engine::Transform* parent, float inset = 0);
 
 engine::Image* Picture(engine::RectTransform* r, std::shared_ptr<engine::Sprite> sprite,
                        engine::Color color = engine::Color::white(), bool raycast = false);

@@ -13,6 +13,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture.h"
 #include "game/course/KeEr_MarkPos.h"
+#include "game/frame/CameraSetting.h"
 #include "game/vehicle/AnimatorControl_KeSan.h"
 #include "game/vehicle/CarCamera.h"
 #include "game/vehicle/CarLight.h"
@@ -94,19 +95,25 @@ CarCamera* BuildCarCameraRig(Transform* car, const CarRigDimensions& dims) {
     GameObject* first = Child(rig, "FirstPos", o + dims.eye);
     GameObject* firstCamera = Child(first->transform(), "Camera_First", Vector3::zero());
     AddCamera(firstCamera, 60.0f, 0.05f);
+    // The three views keep a 16:9 picture on any screen; mirrors and pictures have targets.
+    firstCamera->AddComponent<CameraSetting>();
     firstCamera->AddComponent<FirstCameraRotation>();
 
     // Behind and above the car, looking along it.
     GameObject* second =
         Child(rig, "SecondPos", o + Vector3(0, dims.height + 1.4f, -halfLength - 3.5f),
               Vector3(15.0f, 0, 0));
-    AddCamera(Child(second->transform(), "Camera_Second", Vector3::zero()), 60.0f, 0.1f);
+    AddCamera(Child(second->transform(), "Camera_Second", Vector3::zero()), 60.0f, 0.1f)
+        ->gameObject()
+        ->AddComponent<CameraSetting>();
 
     // The orbit view: placed round the car by its controller from its start angles.
     GameObject* top = Child(rig, "TopPos", Vector3::zero(), Vector3(30.0f, 0, 0));
     auto* orbit = top->AddComponent<MouseFollowRotation>();
     orbit->target = car;
-    AddCamera(Child(top->transform(), "Camera_Top", Vector3::zero()), 60.0f, 0.1f);
+    AddCamera(Child(top->transform(), "Camera_Top", Vector3::zero()), 60.0f, 0.1f)
+        ->gameObject()
+        ->AddComponent<CameraSetting>();
 
     // Settlement picture: the car from behind and above.
     GameObject* settlement = Child(rig, "Camera_JieSuan", o + Vector3(0, 7.5f, -halfLength - 4.5f),

@@ -66,14 +66,7 @@ void DriveSceneController::StoredStartUp() {
         learnerIsC1_ = gameInfo->isC1;
         gameInfo->isC1 = true;
     }
-    CarMessage msg;
-    msg.isC1 = gameInfo->isC1;
-    msg.right_x = gameInfo->right_x;
-    msg.right_y = gameInfo->right_y;
-    msg.left_x = gameInfo->left_x;
-    msg.left_y = gameInfo->left_y;
-    msg.chair_x = gameInfo->chair_x;
-    msg.chair_y = gameInfo->chair_y;
+    const CarMessage msg = CarMessage::FromStore(*gameInfo);
     SendCarMessage(msg);
     SetUpHud(msg.isC1, gameInfo->Hand);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Shared set-up of the drive-scene tests: a runtime with scripted touches over a screen of a
 // given size, a data directory of its own (so the settings file is the test's), the four drive
-// scenes and the scenes a drive goes back through, and helpers to save settings, load a scene
-// and run it until the mode's objects are on.
+// scenes with the menu and loading scenes they go back through, and helpers to save settings, load
+// a scene and run it until the mode's objects are on.
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
-#include "content/scenes/DriveScenes.h"
+#include "content/scenes/SceneRegistry.h"
 #include "content/vehicle/CarTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/WheelCollider.h"
@@ -52,6 +53,20 @@ struct TempDataDir {
     TempDataDir& operator=(const TempDataDir&) = delete;
 };
 
+// Which of the objects are switched on, in order.
+inline std::vector<bool> Active(const std::vector<Ref<GameObject>>& list) {
+    std::vector<bool> out;
+    for (const auto& g : list)
+        out.push_back(g && g->activeSelf());
+    return out;
+}
+// `n` entries, only `index` on (none when negative).
+inline std::vector<bool> Only(size_t n, int index) {
+    std::vector<bool> out(n, false);
+    if (index >= 0) out[static_cast<size_t>(index)] = true;
+    return out;
+}
+
 // The build indices of the drive scenes.
 inline constexpr int kKeMuErPortrait = 2, kKeMuErLandscape = 3;
 inline constexpr int kKeMuSanPortrait = 4, kKeMuSanLandscape = 5;
@@ -67,9 +82,7 @@ struct DriveSceneRig {
         input = &rt.System<InputSystem>().UseScriptedSource();
         input->SetScreenSize(screen.x, screen.y);
         UiSystem::Get();
-        content::RegisterDriveScenes(rt.scenes());
-        rt.scenes().Register(0, "Main", [] {});
-        rt.scenes().Register(1, "Loading", [] {});
+        content::RegisterScenes(rt.scenes());
         rt.Step();  // the screen takes the scripted size
     }
     ~DriveSceneRig() { EventCenter::Instance().Clear(); }

@@ -22,19 +22,6 @@ namespace {
 
 constexpr int kItem = 3;
 
-std::vector<bool> Active(const std::vector<Ref<GameObject>>& list) {
-    std::vector<bool> out;
-    for (const auto& g : list)
-        out.push_back(g && g->activeSelf());
-    return out;
-}
-
-std::vector<bool> Only(size_t n, int index) {
-    std::vector<bool> out(n, false);
-    if (index >= 0) out[static_cast<size_t>(index)] = true;
-    return out;
-}
-
 template <typename... A, typename... U>
 void Raise(EventKey<A...> key, const U&... args) {
     EventTriggerExt::TriggerEvent(nullptr, key, args...);

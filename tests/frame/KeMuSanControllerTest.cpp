@@ -30,19 +30,6 @@ std::string Describe(const Row& r) {
            (r.isC1 ? " manual" : " automatic");
 }
 
-std::vector<bool> Active(const std::vector<Ref<GameObject>>& list) {
-    std::vector<bool> out;
-    for (const auto& g : list)
-        out.push_back(g && g->activeSelf());
-    return out;
-}
-
-std::vector<bool> Only(size_t n, int index) {
-    std::vector<bool> out(n, false);
-    if (index >= 0) out[static_cast<size_t>(index)] = true;
-    return out;
-}
-
 struct KeMuSanFixture : ::testing::Test, DriveSceneRig {
     GameController_KeMuSan* Controller() { return GameController_KeMuSan::GetInstance(); }
     CarController* Car() { return Controller()->carControl.get(); }
