@@ -25,8 +25,11 @@ constexpr float kTrackLift = 0.07f;
 constexpr float kPathWidth = 0.12f;
 constexpr Color kPathColor{0.1f, 0.75f, 1.0f, 1};
 constexpr Color kTrackColor{1.0f, 0.3f, 0.75f, 0.85f};
-// Between the two mirror pictures at the top of the screen.
-constexpr Vector2 kReadoutSize{900, 250};
+// Under the left mirror picture (30 from the top, 236 tall), clear of the road ahead and of
+// the signal stalk below.
+constexpr Vector2 kReadoutSize{560, 216};
+constexpr float kReadoutTop = 272;
+constexpr int kReadoutFont = 20;
 
 std::shared_ptr<Material> Unlit(const char* name, Color c) {
     auto m = std::make_shared<Material>(name, MaterialShading::Unlit);
@@ -88,7 +91,7 @@ void DevLegacyLinesStart::Start() {
 
     if (!readout) return;
     readout->fill = [this](std::string& out) {
-        DevReadout::Append(out, "Legacy path (blue) and track (pink; Space restarts it)\n");
+        DevReadout::Append(out, "Path (blue), track (pink; Space restarts it)\n");
         DevReadout::Append(out, "wheel     rpm    Δrpm  ground  steer   motor  brake\n");
         for (const auto& m : mirrors) {
             if (!m) continue;
@@ -107,7 +110,9 @@ DevLegacyLinesScene BuildDevLegacyLines() {
         GameObject::Find("Canvas") ? GameObject::Find("Canvas")->transform() : nullptr;
     scene.start = GameObject::Create("DevLegacyLines")->AddComponent<DevLegacyLinesStart>();
     scene.start->drive = scene.drive.start;
-    if (canvas) scene.start->readout = DevReadout::Build(canvas, 0.5f, kReadoutSize);
+    if (canvas)
+        scene.start->readout =
+            DevReadout::Build(canvas, 0, kReadoutSize, kReadoutTop, kReadoutFont);
     return scene;
 }
 

@@ -14,9 +14,7 @@ namespace content {
 
 namespace {
 
-constexpr float kMargin = 20;
 constexpr float kPadding = 14;
-constexpr int kFontSize = 26;
 constexpr Color kPanel{0.05f, 0.05f, 0.06f, 0.72f};
 constexpr Color kInk{0.95f, 0.95f, 0.9f, 1};
 // Longest line a readout writes at once.
@@ -31,7 +29,7 @@ void DevReadout::LateUpdate() {
     if (buffer_ != text->text()) text->SetText(buffer_);
 }
 
-DevReadout* DevReadout::Build(Transform* canvas, float x, Vector2 size) {
+DevReadout* DevReadout::Build(Transform* canvas, float x, Vector2 size, float top, int fontSize) {
     GameObject* panel = GameObject::CreateWith<RectTransform>("DevReadout", canvas);
     auto* r = panel->transformAs<RectTransform>();
     r->SetAnchors({x, 1}, {x, 1});
@@ -39,7 +37,7 @@ DevReadout* DevReadout::Build(Transform* canvas, float x, Vector2 size) {
     r->SetSizeDelta(size);
     // Off the canvas edge it touches, if any.
     const float inset = x <= 0 ? kMargin : (x >= 1 ? -kMargin : 0);
-    r->SetAnchoredPosition({inset, -kMargin});
+    r->SetAnchoredPosition({inset, -top});
     auto* back = panel->AddComponent<Image>();
     back->SetColor(kPanel);
     back->SetRaycastTarget(false);
@@ -50,7 +48,7 @@ DevReadout* DevReadout::Build(Transform* canvas, float x, Vector2 size) {
     lr->SetOffsetMin({kPadding, kPadding});
     lr->SetOffsetMax({-kPadding, -kPadding});
     auto* text = label->AddComponent<Text>();
-    text->SetFontSize(kFontSize);
+    text->SetFontSize(fontSize);
     text->SetColor(kInk);
     text->SetAlignment(TextAnchor::UpperLeft);
     text->SetSupportRichText(false);

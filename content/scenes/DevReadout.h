@@ -22,9 +22,13 @@ class DevReadout : public engine::Component {
     // After the frame's updates, so it shows this frame's values.
     void LateUpdate() override;
 
-    // A panel of `size` with its text at the top of `canvas`, its own top edge at `x` (0 left
-    // edge, 0.5 middle, 1 right edge) of the canvas' top edge.
-    static DevReadout* Build(engine::Transform* canvas, float x, engine::Vector2 size);
+    // A panel of `size` with its text, `top` below the top of `canvas`, at `x` across it (0
+    // against the left edge, 0.5 in the middle, 1 against the right edge).
+    static DevReadout* Build(engine::Transform* canvas, float x, engine::Vector2 size,
+                             float top = kMargin, int fontSize = kFontSize);
+
+    static constexpr float kMargin = 20;
+    static constexpr int kFontSize = 26;
     // Appends printf-style text to `out`.
     static void Append(std::string& out, const char* format, ...)
         __attribute__((format(printf, 2, 3)));

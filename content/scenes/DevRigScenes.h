@@ -13,7 +13,6 @@
 // Every rig stands on a flat pad at the world origin.
 
 #include <array>
-#include <string_view>
 
 #include "content/scenes/DevDriveScene.h"
 #include "content/scenes/DevRigStage.h"
@@ -32,10 +31,10 @@ class MoveCtrl;
 
 namespace content {
 
-inline constexpr std::string_view kDevLegacyLinesSceneName = "DevLegacyLines";
-inline constexpr std::string_view kDevSteeringRigSceneName = "DevSteeringRig";
-inline constexpr std::string_view kDevVehicleRigSceneName = "DevVehicleRig";
-inline constexpr std::string_view kDevTestCarSceneName = "DevTestCar";
+inline constexpr const char* kDevLegacyLinesSceneName = "DevLegacyLines";
+inline constexpr const char* kDevSteeringRigSceneName = "DevSteeringRig";
+inline constexpr const char* kDevVehicleRigSceneName = "DevVehicleRig";
+inline constexpr const char* kDevTestCarSceneName = "DevTestCar";
 
 // Puts the legacy guide line, the track recorder and the wheel mirrors on the drive scene's
 // car once it exists (its start-up runs just after the drive scene's).

@@ -21,16 +21,17 @@ constexpr Color kSky{0.55f, 0.71f, 0.85f, 1};
 constexpr float kMarkerStep = 20;
 constexpr float kMarkerReach = 200;
 constexpr float kMarkerSize = 0.4f;
-// Camera behind and above the origin, looking at the car.
-constexpr Vector3 kCameraAt{-5.5f, 4.2f, -7.5f};
-constexpr Vector3 kLookAt{0, 0.6f, 1.0f};
+// Camera to the front left of the origin, above, so that the front wheels show.
+constexpr Vector3 kCameraAt{-7.0f, 4.5f, 3.5f};
+constexpr Vector3 kLookAt{0, 0.4f, 0.8f};
 
 constexpr float kMass = 1300;
 constexpr float kSuspension = 0.2f;
 constexpr float kWheelMass = 18;
 // Grip as the game's car templates start with: full grip within a small slip.
 constexpr float kGripSlip = 0.01f;
-constexpr Vector3 kBodySize{1.7f, 0.9f, 4.2f};
+// Narrower than the track, so that the wheels stand out beside it.
+constexpr Vector3 kBodySize{1.36f, 0.9f, 4.2f};
 constexpr float kBodyClearance = 0.3f;
 constexpr float kTyreWidth = 0.22f;
 // Low in the body, as a real car's.
@@ -120,7 +121,7 @@ DevRigCar BuildDevRigCar(bool withBody) {
     shell->SetTag("car");
     shell->AddComponent<BoxCollider>();
     // A darker cab at the front, so the heading reads at a glance.
-    Block(PrimitiveType::Box, "Cab", root, {0, bodyY + 0.6f, 0.3f}, {1.5f, 0.5f, 1.6f},
+    Block(PrimitiveType::Box, "Cab", root, {0, bodyY + 0.6f, 0.3f}, {1.2f, 0.5f, 1.6f},
           Paint("RigCab", Color::FromBytes(0x24, 0x2C, 0x38)));
 
     auto tyre = Paint("RigTyre", Color::FromBytes(0x1E, 0x1E, 0x20));

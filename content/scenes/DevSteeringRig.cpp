@@ -9,7 +9,7 @@ namespace content {
 
 namespace {
 
-constexpr Vector2 kReadoutSize{760, 200};
+constexpr Vector2 kReadoutSize{640, 150};
 
 }  // namespace
 

@@ -13,12 +13,14 @@ namespace content {
 
 namespace {
 
-constexpr Vector2 kReadoutSize{780, 250};
+constexpr Vector2 kReadoutSize{720, 190};
 // It turns on the spot as a car on a circle of this radius would, metres.
 constexpr float kTurnRadius = 5;
 constexpr float kDialSize = 170;
 constexpr Vector2 kNeedleSize{8, 72};
 constexpr float kDialGap = 30;
+constexpr float kCaptionHeight = 34;
+constexpr int kCaptionSize = 24;
 
 const char* StateName(TestCar::MoveState s) {
     switch (s) {
@@ -49,8 +51,8 @@ const char* HeadingName(TestCar::MoveDirType d) {
 }
 
 // A dial at the bottom left of the canvas, `index` places from the corner, with its needle
-// turning about the dial's centre.
-Transform* Dial(const std::string& name, RectTransform* canvas, int index) {
+// turning about the dial's centre and its caption above it.
+Transform* Dial(const std::string& name, const char* caption, RectTransform* canvas, int index) {
     GameObject* dial = GameObject::CreateWith<RectTransform>(name, canvas);
     auto* r = dial->transformAs<RectTransform>();
     r->SetAnchors({0, 0}, {0, 0});
@@ -61,6 +63,19 @@ Transform* Dial(const std::string& name, RectTransform* canvas, int index) {
     auto* face = dial->AddComponent<Image>();
     face->SetColor(Color{0.08f, 0.08f, 0.1f, 0.85f});
     face->SetRaycastTarget(false);
+
+    GameObject* label = GameObject::CreateWith<RectTransform>("Caption", r);
+    auto* lr = label->transformAs<RectTransform>();
+    lr->SetAnchors({0, 1}, {1, 1});
+    lr->SetPivot({0.5f, 0});
+    lr->SetSizeDelta({0, kCaptionHeight});
+    lr->SetAnchoredPosition({0, 4});
+    auto* text = label->AddComponent<Text>();
+    text->SetText(caption);
+    text->SetFontSize(kCaptionSize);
+    text->SetColor(Color{0.1f, 0.1f, 0.12f, 1});
+    text->SetAlignment(TextAnchor::LowerCenter);
+    text->SetRaycastTarget(false);
 
     GameObject* needle = GameObject::CreateWith<RectTransform>("Needle", r);
     auto* n = needle->transformAs<RectTransform>();
@@ -90,8 +105,8 @@ DevTestCarScene BuildDevTestCar() {
         move->wheels.push_back(scene.car.spins[i]);
         move->wheelPoints.push_back(scene.car.models[i]);
     }
-    move->zhiZhenSpeed = Dial("SpeedDial", scene.stage.canvas, 0);
-    move->zhiZhen1 = Dial("SecondDial", scene.stage.canvas, 1);
+    move->zhiZhenSpeed = Dial("SpeedDial", "speed", scene.stage.canvas, 0);
+    move->zhiZhen1 = Dial("SecondDial", "second", scene.stage.canvas, 1);
     move->curCarMoveRadius = kTurnRadius;
     scene.move = move;
 

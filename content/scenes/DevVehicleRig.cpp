@@ -9,9 +9,9 @@ namespace content {
 
 namespace {
 
-constexpr Vector2 kReadoutSize{820, 280};
-// The car drives off: the camera rides behind and above it.
-constexpr Vector3 kChaseAt{0, 3.6f, -8.5f};
+constexpr Vector2 kReadoutSize{760, 190};
+// The car drives off: the camera rides behind it, above and to the left.
+constexpr Vector3 kChaseAt{-3.5f, 3.6f, -8.0f};
 constexpr Vector3 kChaseLook{0, 0.8f, 2.0f};
 
 const char* GearName(int gear) {
