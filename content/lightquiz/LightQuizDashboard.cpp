@@ -42,8 +42,8 @@ const Vector2 kStalkOffsets[UI_LS_RightUp::kButtons] = {
     {0, 120}, {0, -120}, {150, 0}, {-150, 0}, {0, 0}};
 const char* const kStalkNames[UI_LS_RightUp::kButtons] = {"Btn_Up", "Btn_Down", "Btn_Push",
                                                           "Btn_Pull", "Btn_Return"};
-const char* const kStalkLabels[UI_LS_RightUp::kButtons] = {"右转向", "左转向", "远光",
-                                                           "闪远光", "回位"};
+const char* const kStalkLabels[UI_LS_RightUp::kButtons] = {"右转向", "左转向", "远光", "闪远光",
+                                                           "回位"};
 const Vector2 kStalkButton{150, 84};
 
 Vector2 RotaryPosition(int position) {
@@ -93,8 +93,9 @@ UI_LS_RightUp* BuildStalk(RectTransform* dash, const LightQuizLayout& l,
                           const LightQuizSprites& s) {
     RectTransform* group = Place("RightUp", dash, kBottom, kCentre, l.stalk, {460, 340});
     for (int i = 0; i < UI_LS_RightUp::kButtons; ++i) {
-        Button* b = MakeButton(kStalkNames[i], group, kCentre, kStalkOffsets[i], kStalkButton,
-                               s.stalkButton, UI_LS_RightUp::kUnlit, kStalkLabels[i], 28, kDarkText);
+        Button* b =
+            MakeButton(kStalkNames[i], group, kCentre, kStalkOffsets[i], kStalkButton,
+                       s.stalkButton, UI_LS_RightUp::kUnlit, kStalkLabels[i], 28, kDarkText);
         if (i == UI_LS_RightUp::kPull) b->gameObject()->AddComponent<UI_Button>();
     }
     return group->gameObject()->AddComponent<UI_LS_RightUp>();
@@ -106,8 +107,8 @@ LightQuizDashboard BuildLightQuizDashboard(RectTransform* canvas, const LightQui
                                            const LightQuizSprites& s) {
     ConstructionBatch batch;
     LightQuizDashboard d;
-    auto* dash = GameObject::CreateWith<RectTransform>("Dashboard", canvas)
-                     ->transformAs<RectTransform>();
+    auto* dash =
+        GameObject::CreateWith<RectTransform>("Dashboard", canvas)->transformAs<RectTransform>();
     dash->SetAnchors({0, 0}, {1, 0});
     dash->SetPivot(kBottom);
     dash->SetSizeDelta({0, l.dashHeight});
@@ -118,17 +119,16 @@ LightQuizDashboard BuildLightQuizDashboard(RectTransform* canvas, const LightQui
     BuildLevers(dash, l, s);
     d.rotary = BuildRotary(dash, l, s);
 
-    Image* logo = Picture(Place("Logo", dash, kBottom, kCentre, l.badge, {150, 150}), s.badges[0],
-                          false);
-    Image* left = Picture(Place("img_l", dash, kBottom, kCentre,
-                                l.badge - Vector2{l.indicatorGap, 0}, {100, 100}),
-                          s.arrowLeft, false);
-    Image* right = Picture(Place("img_r", dash, kBottom, kCentre,
-                                 l.badge + Vector2{l.indicatorGap, 0}, {100, 100}),
-                           s.arrowRight, false);
-    Button* hazard =
-        MakeButton("btnDouble", dash, kBottom, l.hazard, {130, 130}, s.hazard, Color::white(), "",
-                   0);
+    Image* logo =
+        Picture(Place("Logo", dash, kBottom, kCentre, l.badge, {150, 150}), s.badges[0], false);
+    Image* left = Picture(
+        Place("img_l", dash, kBottom, kCentre, l.badge - Vector2{l.indicatorGap, 0}, {100, 100}),
+        s.arrowLeft, false);
+    Image* right = Picture(
+        Place("img_r", dash, kBottom, kCentre, l.badge + Vector2{l.indicatorGap, 0}, {100, 100}),
+        s.arrowRight, false);
+    Button* hazard = MakeButton("btnDouble", dash, kBottom, l.hazard, {130, 130}, s.hazard,
+                                Color::white(), "", 0);
 
     // The arm turns about its left end, the steering column.
     RectTransform* arm = Place("Stalk", dash, kBottom, {0, 0.5f}, l.armPivot, {280, 48});

@@ -157,8 +157,8 @@ struct LampParts {
     MeshRenderer* halo;
 };
 
-LampParts Lamp(Scene& s, const char* name, Transform* parent, Vector3 centre, Vector3 size,
-               Color c, float haloSize, float haloAlpha) {
+LampParts Lamp(Scene& s, const char* name, Transform* parent, Vector3 centre, Vector3 size, Color c,
+               float haloSize, float haloAlpha) {
     GameObject* glass = Box(name, parent, centre, size, Glow(name, c));
     GameObject* halo = CreatePrimitive(PrimitiveType::Quad, std::string(name) + "_Halo", parent);
     const Vector3 world = s.car->TransformPoint(centre);
@@ -208,8 +208,8 @@ void Body(Scene& s) {
     Box("Lower", s.car, {0, (0.3f + kBelt) * 0.5f, midZ}, {c.width, kBelt - 0.3f, c.length}, paint);
     Box("Cabin", s.car, {0, (kBelt + c.height - 0.02f) * 0.5f, midZ - 0.25f},
         {c.width - 0.14f, c.height - 0.02f - kBelt, c.length * 0.5f}, glass);
-    Box("Roof", s.car, {0, c.height - 0.02f, midZ - 0.3f}, {c.width - 0.18f, 0.04f, c.length * 0.42f},
-        paint);
+    Box("Roof", s.car, {0, c.height - 0.02f, midZ - 0.3f},
+        {c.width - 0.18f, 0.04f, c.length * 0.42f}, paint);
     for (float x : {-1.0f, 1.0f})
         for (float z : {-1.0f, 1.0f}) {
             GameObject* w = CreatePrimitive(PrimitiveType::Cylinder, "Wheel", s.car);
@@ -340,12 +340,11 @@ LightQuizNightView BuildLightQuizNightView(const LightQuizLayout& layout, int ca
     // rest of the view.
     s.camera = kNightCarPosition + kCameraOffset;
     const Rect& area = layout.cameraRect;
-    const float aspect =
-        (area.width * layout.reference.x) / (area.height * layout.reference.y);
+    const float aspect = (area.width * layout.reference.x) / (area.height * layout.reference.y);
     const float halfWidth = std::tan(layout.cameraFov * 0.5f * Mathf::Deg2Rad) * aspect;
     const float turn = std::atan((layout.carAcross * 2 - 1) * halfWidth) * Mathf::Rad2Deg;
-    const Vector3 aim = Quaternion::AngleAxis(-turn, Vector3::up()) *
-                        (kNightCarPosition + kCarAim - s.camera);
+    const Vector3 aim =
+        Quaternion::AngleAxis(-turn, Vector3::up()) * (kNightCarPosition + kCarAim - s.camera);
     GameObject* camObject = GameObject::Create("NightCamera", s.root);
     camObject->transform()->SetPosition(s.camera);
     camObject->transform()->SetRotation(Quaternion::LookRotation(aim));

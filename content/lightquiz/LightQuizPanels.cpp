@@ -71,15 +71,15 @@ UI_LS_Question* BuildQuestionPanel(RectTransform* canvas, const LightQuizLayout&
 UI_LS_TitleUp* BuildTitleBar(RectTransform* canvas, const LightQuizLayout& l,
                              const LightQuizSprites& s) {
     ConstructionBatch batch;
-    auto* bar = GameObject::CreateWith<RectTransform>("TitleUp", canvas)
-                    ->transformAs<RectTransform>();
+    auto* bar =
+        GameObject::CreateWith<RectTransform>("TitleUp", canvas)->transformAs<RectTransform>();
     bar->SetAnchors({0, 1}, {1, 1});
     bar->SetPivot(kTop);
     bar->SetSizeDelta({0, l.titleHeight});
     bar->SetAnchoredPosition({0, 0});
     Picture(bar, nullptr, false, Color{0.02f, 0.03f, 0.05f, 0.9f});
-    const char* names[] = {"btn_Teacher", "btn_Exam", "btn_Light", "btn_Practise", "btn_Car",
-                           "btn_Back"};
+    const char* names[] = {"btn_Teacher",  "btn_Exam", "btn_Light",
+                           "btn_Practise", "btn_Car",  "btn_Back"};
     const char* labels[] = {"灯光教学", "模拟考试", "灯光规则", "自由练习", "切换车型", "返回"};
     const int font = l.portrait ? 28 : 34;
     for (int k = 0; k < 6; ++k) {
@@ -91,12 +91,12 @@ UI_LS_TitleUp* BuildTitleBar(RectTransform* canvas, const LightQuizLayout& l,
                    kDarkText);
     }
     const float examX = l.tabSpacing * (1 - 2.5f);
-    RectTransform* exams =
-        Place("ImgExam", bar, kBottom, kTop, {examX, -10}, {440, 580});
+    RectTransform* exams = Place("ImgExam", bar, kBottom, kTop, {examX, -10}, {440, 580});
     Picture(exams, s.board, true, Color{0.06f, 0.08f, 0.12f, 0.96f});
     RectTransform* list = Stretch("BtnList", exams, 20);
     for (int i = 0; i < 10; ++i) {
-        const Vector2 pos{(i % 2 == 0 ? -1.0f : 1.0f) * 102, 216 - 108.0f * static_cast<float>(i / 2)};
+        const Vector2 pos{(i % 2 == 0 ? -1.0f : 1.0f) * 102,
+                          216 - 108.0f * static_cast<float>(i / 2)};
         // The title bar writes the exam's name into the label.
         MakeButton("Exam_" + std::to_string(i + 1), list, kCentre, pos, {190, 90}, s.button,
                    UI_LS_TitleUp::kPlain, " ", 30, kDarkText);
@@ -110,9 +110,9 @@ UI_LS_Tutorial* BuildTutorialPanel(RectTransform* canvas, const LightQuizLayout&
     // No picture of its own: the controls under it take the touches.
     RectTransform* root = Stretch("Tutorial", canvas);
     for (bool levers : {false, true}) {
-        auto* list = GameObject::CreateWith<RectTransform>(levers ? "BtnList_0_1_2" : "BtnList_3_4",
-                                                           root)
-                         ->transformAs<RectTransform>();
+        auto* list =
+            GameObject::CreateWith<RectTransform>(levers ? "BtnList_0_1_2" : "BtnList_3_4", root)
+                ->transformAs<RectTransform>();
         list->SetAnchors({0, 0}, {1, 0});
         list->SetPivot(kBottom);
         list->SetSizeDelta({0, l.dashHeight});
@@ -128,6 +128,8 @@ UI_LS_Tutorial* BuildTutorialPanel(RectTransform* canvas, const LightQuizLayout&
             if (swipe != 0)
                 Picture(Place("Arrow", p, kCentre, {0, 0}, {80, 80}),
                         swipe > 0 ? s.pointerUp : s.pointerDown, false);
+            // Shown one at a time by the tutorial and the hints.
+            p->gameObject()->SetActive(false);
         }
     }
     ClosingPanel("EndPanel", root, l, s, LightQuizTexts::kHintDone.data(), "开始训练");
@@ -152,9 +154,9 @@ UI_LS_CarChange* BuildCarChooser(RectTransform* canvas, const LightQuizLayout& l
         Button* b = MakeButton("Car_" + std::to_string(i), list, kCentre, pos, l.chooserButton,
                                s.board, Color{0.16f, 0.18f, 0.22f, 1}, "", 0);
         const float badge = l.chooserButton.x * 0.62f;
-        Picture(Place("Badge", b->transform(), kCentre, {0, l.chooserButton.y * 0.14f},
-                      {badge, badge}),
-                s.badges[static_cast<size_t>(i)], false);
+        Picture(
+            Place("Badge", b->transform(), kCentre, {0, l.chooserButton.y * 0.14f}, {badge, badge}),
+            s.badges[static_cast<size_t>(i)], false);
         const bool levers = i < 3;
         Caption("Name", b->transform(), {0, -l.chooserButton.y * 0.28f}, {l.chooserButton.x, 40},
                 names[i], 30);
@@ -181,10 +183,10 @@ GameObject* BuildRulesPanel(RectTransform* canvas, const LightQuizLayout& l,
     for (int i = LightQuizTexts::kFirstItem; i <= LightQuizTexts::kLastItem; ++i) {
         const float y = height * 0.5f - kHead - kRow * (static_cast<float>(i) - 0.5f);
         const auto k = static_cast<size_t>(i);
-        Text* situation = Caption("Situation", page, {-width * 0.17f, y}, {width * 0.62f, kRow},
-                                  std::to_string(i) + ". " +
-                                      std::string(LightQuizTexts::kQuestions[k]),
-                                  l.portrait ? 28 : 32);
+        Text* situation =
+            Caption("Situation", page, {-width * 0.17f, y}, {width * 0.62f, kRow},
+                    std::to_string(i) + ". " + std::string(LightQuizTexts::kQuestions[k]),
+                    l.portrait ? 28 : 32);
         situation->SetAlignment(TextAnchor::MiddleLeft);
         Text* answer = Caption("Answer", page, {width * 0.33f, y}, {width * 0.32f, kRow},
                                std::string(LightQuizTexts::kAnswers[k]), l.portrait ? 28 : 32,
@@ -197,8 +199,8 @@ GameObject* BuildRulesPanel(RectTransform* canvas, const LightQuizLayout& l,
     scroll->movementType = ScrollRect::MovementType::Clamped;
 
     GameObject* panel = root->gameObject();
-    Button* close = MakeButton("Btn_Close", root, {1, 1}, {-130, -70}, {200, 90}, s.button,
-                               kAccent, "关闭", 36);
+    Button* close = MakeButton("Btn_Close", root, {1, 1}, {-130, -70}, {200, 90}, s.button, kAccent,
+                               "关闭", 36);
     Ref<AudioControl_LS> sound = audio;
     close->onClick().AddPersistentListener(
         [panel, sound] {

@@ -59,10 +59,10 @@ LightQuizScene BuildLightQuizScene(bool portrait) {
     scene.game = root->AddComponent<GameControl_LS>();
     scene.ui = root->AddComponent<UI_Control_LS>();
     scene.audio = root->AddComponent<AudioControl_LS>();
-    scene.audio->source_btn = Source(root->transform(), "source_btn",
-                                     "sounds/lightquiz_click.wav", false);
-    scene.audio->source_double = Source(root->transform(), "source_double",
-                                        "sounds/lightquiz_ticker.wav", true);
+    scene.audio->source_btn =
+        Source(root->transform(), "source_btn", "sounds/lightquiz_click.wav", false);
+    scene.audio->source_double =
+        Source(root->transform(), "source_double", "sounds/lightquiz_ticker.wav", true);
     scene.game->uiControl = scene.ui;
     scene.game->audioControl_LS = scene.audio;
     scene.game->lsType = LS_Type::Practise;

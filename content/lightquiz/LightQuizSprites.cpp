@@ -54,8 +54,8 @@ PixelImage Badge(int type) {
     const int corners = 4 + type;
     std::vector<Vector2> p;
     for (int k = 0; k < corners; ++k) {
-        const float a = (90.0f + 360.0f * static_cast<float>(k) / static_cast<float>(corners)) *
-                        Mathf::Deg2Rad;
+        const float a =
+            (90.0f + 360.0f * static_cast<float>(k) / static_cast<float>(corners)) * Mathf::Deg2Rad;
         p.push_back({c.x + 46 * std::cos(a), c.y + 46 * std::sin(a)});
     }
     for (int k = 0; k < corners; ++k)

@@ -27,8 +27,7 @@ engine::RectTransform* Place(const std::string& name, engine::Transform* parent,
                              engine::Vector2 anchor, engine::Vector2 pivot, engine::Vector2 pos,
                              engine::Vector2 size);
 // Fills the parent, less `inset` on every side.
-engine::RectTransform* Stretch(const std::string& name, engine::Transform* parent,
-                               float inset = 0);
+engine::RectTransform* Stretch(const std::string& name, engine::Transform* parent, float inset = 0);
 engine::Image* Picture(engine::RectTransform* r, SpritePtr sprite, bool raycast,
                        engine::Color c = engine::Color::white());
 engine::Text* Label(engine::RectTransform* r, const std::string& text, int fontSize,

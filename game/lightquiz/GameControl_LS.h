@@ -51,7 +51,7 @@ class GameControl_LS : public engine::Component {
     // The action each step of the guided tutorial waits for; step n at n - 1.
     static constexpr int kTutorialSteps = 10;
     static constexpr LightBtnType kTutorialActions[kTutorialSteps] = {
-        LightBtnType::Width, LightBtnType::Near,    LightBtnType::Fog,  LightBtnType::FogClose,
-        LightBtnType::Right, LightBtnType::FarLong, LightBtnType::Left, LightBtnType::Far,
+        LightBtnType::Width,   LightBtnType::Near,    LightBtnType::Fog,  LightBtnType::FogClose,
+        LightBtnType::Right,   LightBtnType::FarLong, LightBtnType::Left, LightBtnType::Far,
         LightBtnType::UpClose, LightBtnType::Doudle};
 };

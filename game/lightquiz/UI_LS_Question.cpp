@@ -180,7 +180,10 @@ engine::Routine UI_LS_Question::PlayQues() {
         StartQuestion();
         co_return;
     }
-    if (source && clipFair) source->PlayOneShot(clipFair);
+    if (source && clipFair) {
+        source->SetClip(clipFair);
+        source->Play();
+    }
     if (isExam) Show(btnReTry.get(), true);
     Show(btnTiShi.get(), true);
 }

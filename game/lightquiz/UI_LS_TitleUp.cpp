@@ -149,5 +149,6 @@ void UI_LS_TitleUp::SetColor(int index) {
     const engine::Ref<engine::Button>* tabs[] = {&btn_Teacher, &btn_Exam, &btn_Practise};
     for (int i = 0; i < 3; ++i)
         if (const auto& b = *tabs[i])
-            if (engine::Graphic* g = b->targetGraphic()) g->SetColor(i == index ? kHighlight : kPlain);
+            if (engine::Graphic* g = b->targetGraphic())
+                g->SetColor(i == index ? kHighlight : kPlain);
 }

@@ -64,8 +64,8 @@ class LightQuizGl : public ::testing::Test {
 
     Picture Shoot(const std::string& name) {
         Picture p;
-        EXPECT_TRUE(rig_->rt.System<RenderSystem>().backend().ReadScreenPixels(p.rgba, p.width,
-                                                                               p.height));
+        EXPECT_TRUE(
+            rig_->rt.System<RenderSystem>().backend().ReadScreenPixels(p.rgba, p.width, p.height));
         const char* dir = std::getenv("DRIVESIM_ARTIFACT_DIR");
         const std::string folder = dir && *dir ? dir : "/tmp";
         std::filesystem::create_directories(folder);
@@ -133,6 +133,7 @@ class LightQuizGl : public ::testing::Test {
 
 TEST_F(LightQuizGl, EachLightStateLightsItsLampsAndPoolsAndNothingElse) {
     Open(false);
+    if (IsSkipped() || HasFatalFailure()) return;
     QuizRig& q = *rig_;
     const Picture off = Shoot("off");
 
@@ -156,10 +157,7 @@ TEST_F(LightQuizGl, EachLightStateLightsItsLampsAndPoolsAndNothingElse) {
          },
          {Night::kTailLampLeft, Night::kHeadlampLeft, Night::kNearPool, Night::kFarPool},
          false},
-        {"hazard",
-         [&] { q.Hazard(); },
-         {Night::kIndicatorLeft, Night::kIndicatorRight},
-         true},
+        {"hazard", [&] { q.Hazard(); }, {Night::kIndicatorLeft, Night::kIndicatorRight}, true},
         {"left", [&] { q.StalkTap(UI_LS_RightUp::kDown); }, {Night::kIndicatorLeft}, true},
         {"right", [&] { q.StalkTap(UI_LS_RightUp::kUp); }, {Night::kIndicatorRight}, true},
     };
@@ -183,13 +181,13 @@ TEST_F(LightQuizGl, EachLightStateLightsItsLampsAndPoolsAndNothingElse) {
 
 TEST_F(LightQuizGl, PortraitDippedBeam) {
     Open(true);
+    if (IsSkipped() || HasFatalFailure()) return;
     QuizRig& q = *rig_;
     const Picture off = Shoot("portrait-off");
     q.SwipeHeadlight(2);
     q.rt.RunFrames(10);
     ExpectLit(off, Shoot("portrait-dipped"),
-              {Night::kTailLampLeft, Night::kHeadlampLeft, Night::kNearPool},
-              "portrait dipped");
+              {Night::kTailLampLeft, Night::kHeadlampLeft, Night::kNearPool}, "portrait dipped");
 }
 
 }  // namespace

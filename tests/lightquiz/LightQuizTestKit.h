@@ -12,6 +12,7 @@
 #include "engine/ui/Ui.h"
 #include "game/frame/GameInfo.h"
 #include "game/lightquiz/GameControl_LS.h"
+#include "game/lightquiz/LightJudge.h"
 #include "game/lightquiz/UI_Control_LS.h"
 #include "game/lightquiz/UI_LS_Levers.h"
 #include "game/lightquiz/UI_LS_Question.h"
