@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -99,16 +100,26 @@ class Reader {
         out = v->get<bool>();
     }
 
+    // A JSON number that stays finite as a float (a double past the float range would
+    // become an infinity and build volumes at NaN).
+    static bool FiniteFloat(const Json& v, float& out) {
+        if (!v.is_number()) return false;
+        const double d = v.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
+        out = static_cast<float>(d);
+        return true;
+    }
+
     // An optional finite number; `positive` also rejects zero and below.
     void Number(const Json& obj, std::string_view key, const std::string& path, float& out,
                 bool positive) {
         const Json* v = Get(obj, key, path, false);
         if (!v) return;
-        if (!v->is_number() || !std::isfinite(v->get<double>())) {
+        float f = 0;
+        if (!FiniteFloat(*v, f)) {
             Fail(Field(path, key), "expected a number");
             return;
         }
-        float f = static_cast<float>(v->get<double>());
         if (positive && !(f > 0)) {
             Fail(Field(path, key), "must be greater than 0");
             return;
@@ -127,12 +138,10 @@ class Reader {
         }
         float c[3];
         for (size_t i = 0; i < 3; ++i) {
-            const Json& e = (*v)[i];
-            if (!e.is_number() || !std::isfinite(e.get<double>())) {
+            if (!FiniteFloat((*v)[i], c[i])) {
                 Fail(Item(field, i), "expected a number");
                 return;
             }
-            c[i] = static_cast<float>(e.get<double>());
             if (positive && !(c[i] > 0)) {
                 Fail(Item(field, i), "must be greater than 0");
                 return;
