@@ -1,8 +1,10 @@
 #include "content/lightquiz/LightQuizNightView.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/lightquiz/NightAmbient.h"
@@ -221,91 +223,120 @@ void Body(Scene& s) {
         }
 }
 
-// Unlit glass of every lamp, dark until a lamp object shows over it.
-void DarkGlass(Scene& s, float hw) {
-    auto clear = Lit("LampGlass", {0.30f, 0.32f, 0.35f, 1});
-    auto red = Lit("TailGlass", {0.28f, 0.04f, 0.04f, 1});
-    auto amber = Lit("IndicatorGlass", {0.30f, 0.18f, 0.04f, 1});
-    for (float x : {-1.0f, 1.0f}) {
-        Box("Headlamp", s.car, {x * (hw - 0.33f), 0.78f, s.front}, {0.34f, 0.13f, 0.04f}, clear);
-        Box("PositionLamp", s.car, {x * (hw - 0.08f), 0.78f, s.front - 0.01f},
-            {0.09f, 0.08f, 0.04f}, clear);
-        Box("FrontIndicator", s.car, {x * (hw - 0.07f), 0.6f, s.front}, {0.12f, 0.07f, 0.04f},
-            amber);
-        Box("FogLamp", s.car, {x * (hw - 0.3f), 0.42f, s.front}, {0.16f, 0.08f, 0.04f}, clear);
-        Box("TailLamp", s.car, {x * (hw - 0.22f), 0.82f, s.rear}, {0.30f, 0.12f, 0.04f}, red);
-        Box("TailLampSide", s.car, {x * hw, 0.82f, s.rear + 0.12f}, {0.04f, 0.12f, 0.22f}, red);
-        Box("RearIndicator", s.car, {x * (hw - 0.22f), 0.70f, s.rear}, {0.28f, 0.06f, 0.04f},
-            amber);
+// Where a lamp sits on the body, for the car's left side (x mirrored for the right).
+enum class Face { Front, Rear, SideFront, SideRear };
+struct LampPlace {
+    Face face;
+    float inset;  // front and rear faces: the body's side to the lamp's centre
+    float along;  // side faces: the front or rear face to the lamp's centre
+    float y;
+    Vector3 size;  // across, up, and out of the face
+};
+
+const LampPlace kHeadlamp{Face::Front, 0.33f, 0, 0.78f, {0.34f, 0.13f, 0.04f}};
+const LampPlace kPositionLamp{Face::Front, 0.08f, 0, 0.78f, {0.09f, 0.08f, 0.04f}};
+const LampPlace kFrontIndicator{Face::Front, 0.07f, 0, 0.60f, {0.12f, 0.07f, 0.04f}};
+const LampPlace kFogLamp{Face::Front, 0.30f, 0, 0.42f, {0.16f, 0.08f, 0.04f}};
+const LampPlace kTailLamp{Face::Rear, 0.22f, 0, 0.82f, {0.30f, 0.12f, 0.04f}};
+const LampPlace kRearIndicator{Face::Rear, 0.22f, 0, 0.70f, {0.28f, 0.06f, 0.04f}};
+// The tail lamps wrap round the rear corners, so they show from the side as well.
+const LampPlace kTailCorner{Face::SideRear, 0, 0.12f, 0.82f, {0.22f, 0.12f, 0.04f}};
+const LampPlace kSideRepeater{Face::SideFront, 0, 0.75f, 0.80f, {0.16f, 0.05f, 0.02f}};
+
+// Lit glass stands this far out of the dark glass (and the high beam's out of the dipped's).
+constexpr float kLitOut = 0.012f;
+// Lit glass is this much larger than the dark glass it covers.
+constexpr float kLitGrow = 1.04f;
+
+// The lamp's centre in the car's frame, `out` metres out of its face; `side` -1 left, 1 right.
+Vector3 At(const Scene& s, const LampPlace& p, float side, float out = 0) {
+    switch (p.face) {
+        case Face::Front:
+            return {side * (s.halfWidth - p.inset), p.y, s.front + out};
+        case Face::Rear:
+            return {side * (s.halfWidth - p.inset), p.y, s.rear - out};
+        case Face::SideFront:
+            return {side * (s.halfWidth + out), p.y, s.front - p.along};
+        case Face::SideRear:
+            return {side * (s.halfWidth + out), p.y, s.rear + p.along};
     }
+    return {};
 }
 
-constexpr float kLitOut = 0.012f;  // lit glass stands this far out of the dark glass
-
-GameObject* SideLights(Scene& s, float hw) {
-    GameObject* group = GameObject::Create("light_width", s.car);
-    Transform* g = group->transform();
-    for (float x : {-1.0f, 1.0f}) {
-        Lamp(s, "PositionLamp_Lit", g, {x * (hw - 0.08f), 0.78f, s.front - 0.01f + kLitOut},
-             {0.095f, 0.085f, 0.04f}, kPositionWhite, 0.35f, 0.55f);
-        Lamp(s, "TailLamp_Lit", g, {x * (hw - 0.22f), 0.82f, s.rear - kLitOut},
-             {0.31f, 0.125f, 0.04f}, kTailRed, 0.9f, 0.6f);
-        // The tail lamps wrap round the rear corners, so they show from the side as well.
-        Lamp(s, "TailLampSide_Lit", g, {x * (hw + kLitOut), 0.82f, s.rear + 0.12f},
-             {0.04f, 0.125f, 0.225f}, kTailRed, 0.6f, 0.6f);
-    }
-    Pool("TailGlow", g, {0, 0, s.rear - 0.1f}, 180, PoolMesh(0, 2.5f, 1.6f, 2.6f, 0.2f, 0.22f),
-         kTailRed);
-    return group;
+Vector3 Size(const LampPlace& p, float grow = 1) {
+    const Vector3 v = p.size * grow;
+    const bool side = p.face == Face::SideFront || p.face == Face::SideRear;
+    return side ? Vector3{p.size.z, v.y, v.x} : Vector3{v.x, v.y, p.size.z};
 }
 
-GameObject* DippedBeam(Scene& s, float hw) {
-    GameObject* group = GameObject::Create("light_near", s.car);
-    Transform* g = group->transform();
-    for (float x : {-1.0f, 1.0f})
-        Lamp(s, "Headlamp_Near", g, {x * (hw - 0.33f), 0.78f, s.front + kLitOut},
-             {0.35f, 0.135f, 0.04f}, kDippedWhite, 1.0f, 0.65f);
-    Pool("NearPool", g, {0, 0, s.front}, 0, PoolMesh(0.3f, 9, 2.0f, 6.5f, 0.3f, 0.6f),
-         kDippedWhite);
-    return group;
-}
-
-GameObject* HighBeam(Scene& s, float hw) {
-    GameObject* group = GameObject::Create("light_far", s.car);
-    Transform* g = group->transform();
-    for (float x : {-1.0f, 1.0f})
-        Lamp(s, "Headlamp_Far", g, {x * (hw - 0.33f), 0.78f, s.front + 2 * kLitOut},
-             {0.36f, 0.14f, 0.04f}, kHighWhite, 1.8f, 0.8f);
-    Pool("FarPool", g, {0, 0, s.front}, 0, PoolMesh(0.3f, 70, 2.0f, 13.0f, 0.22f, 0.75f),
-         kHighWhite);
-    return group;
-}
-
-GameObject* FogLights(Scene& s, float hw) {
-    GameObject* group = GameObject::Create("light_fog", s.car);
-    Transform* g = group->transform();
-    for (float x : {-1.0f, 1.0f})
-        Lamp(s, "FogLamp_Lit", g, {x * (hw - 0.3f), 0.42f, s.front + kLitOut},
-             {0.165f, 0.085f, 0.04f}, kFogWhite, 0.9f, 0.6f);
-    Pool("FogPool", g, {0, 0, s.front}, 0, PoolMesh(0.1f, 8, 3.0f, 13.0f, 0.35f, 0.6f), kFogWhite);
-    return group;
-}
-
-IndicatorLamps* Indicators(Scene& s, float hw, float side, const char* name) {
-    GameObject* group = GameObject::Create(name, s.car);
-    Transform* g = group->transform();
-    const Color amber{1.0f, 0.58f, 0.05f, 1};
-    const LampParts parts[] = {
-        Lamp(s, "FrontIndicator_Lit", g, {side * (hw - 0.07f), 0.6f, s.front + kLitOut},
-             {0.125f, 0.075f, 0.04f}, amber, 0.5f, 1),
-        Lamp(s, "SideRepeater", g, {side * (hw + 0.01f), 0.80f, s.front - 0.75f},
-             {0.02f, 0.05f, 0.16f}, amber, 0.45f, 1),
-        Lamp(s, "RearIndicator_Lit", g, {side * (hw - 0.22f), 0.70f, s.rear - kLitOut},
-             {0.285f, 0.065f, 0.04f}, amber, 0.8f, 1),
+// Dark glass of every lamp, lit only by the night until a lamp object shows over it.
+void DarkGlass(Scene& s) {
+    const auto clear = Lit("LampGlass", {0.30f, 0.32f, 0.35f, 1});
+    const auto red = Lit("TailGlass", {0.28f, 0.04f, 0.04f, 1});
+    const auto amber = Lit("IndicatorGlass", {0.30f, 0.18f, 0.04f, 1});
+    const std::pair<const LampPlace*, const std::shared_ptr<Material>*> glass[] = {
+        {&kHeadlamp, &clear}, {&kPositionLamp, &clear}, {&kFrontIndicator, &amber},
+        {&kFogLamp, &clear},  {&kTailLamp, &red},       {&kRearIndicator, &amber},
+        {&kTailCorner, &red}, {&kSideRepeater, &amber},
     };
+    for (float side : {-1.0f, 1.0f})
+        for (const auto& [place, material] : glass)
+            Box("LampGlass", s.car, At(s, *place, side), Size(*place), *material);
+}
+
+// One lit lamp of a group: where, its colour, and its halo's size and strength.
+struct LitLamp {
+    const LampPlace* place;
+    Color colour;
+    float halo, haloAlpha;
+    int layer = 1;  // how many kLitOut it stands out
+};
+
+// A group of lit lamps on both sides (or on `onlySide`), with the parts it made.
+GameObject* LampGroup(Scene& s, const char* name, std::initializer_list<LitLamp> lamps,
+                      std::vector<LampParts>* parts = nullptr, float onlySide = 0) {
+    GameObject* group = GameObject::Create(name, s.car);
+    for (float side : {-1.0f, 1.0f}) {
+        if (onlySide != 0 && side != onlySide) continue;
+        for (const LitLamp& l : lamps) {
+            const LampParts p = Lamp(s, name, group->transform(),
+                                     At(s, *l.place, side, kLitOut * static_cast<float>(l.layer)),
+                                     Size(*l.place, kLitGrow), l.colour, l.halo, l.haloAlpha);
+            if (parts) parts->push_back(p);
+        }
+    }
+    return group;
+}
+
+// A pool of lamp light on the road ahead of the car's front (or behind its rear).
+struct PoolShape {
+    float start, length, nearWidth, farWidth, peak, alpha;
+};
+
+void AddPool(Scene& s, GameObject* group, const PoolShape& p, Color c, bool behind = false) {
+    Pool("LightPool", group->transform(), {0, 0, behind ? s.rear - 0.1f : s.front},
+         behind ? 180.0f : 0.0f,
+         PoolMesh(p.start, p.length, p.nearWidth, p.farWidth, p.peak, p.alpha), c);
+}
+
+// The dipped beam's pool is short; the high beam's reaches far beyond it; the fog lamps'
+// is wide and short.
+const PoolShape kTailGlow{0, 2.5f, 1.6f, 2.6f, 0.2f, 0.22f};
+const PoolShape kNearPool{0.3f, 9, 2.0f, 6.5f, 0.3f, 0.6f};
+const PoolShape kFarPool{0.3f, 70, 2.0f, 13.0f, 0.22f, 0.75f};
+const PoolShape kFogPool{0.1f, 8, 3.0f, 13.0f, 0.35f, 0.6f};
+const Color kAmber{1.0f, 0.58f, 0.05f, 1};
+
+IndicatorLamps* Indicators(Scene& s, float side, const char* name) {
+    std::vector<LampParts> parts;
+    GameObject* group = LampGroup(s, name,
+                                  {{&kFrontIndicator, kAmber, 0.5f, 1},
+                                   {&kSideRepeater, kAmber, 0.45f, 1},
+                                   {&kRearIndicator, kAmber, 0.8f, 1}},
+                                  &parts, side);
     auto* follow = s.root->gameObject()->AddComponent<IndicatorLamps>();
     follow->lamps = group;
-    follow->lit = amber;
+    follow->lit = kAmber;
     for (const LampParts& p : parts) {
         follow->glass.emplace_back(p.glass);
         follow->halos.emplace_back(p.halo);
@@ -359,23 +390,29 @@ LightQuizNightView BuildLightQuizNightView(const LightQuizLayout& layout, int ca
     car->transform()->SetPosition(kNightCarPosition);
     s.car = car->transform();
     Body(s);
-    const float hw = s.halfWidth;
-    DarkGlass(s, hw);
-    view.light_width = SideLights(s, hw);
-    view.light_near = DippedBeam(s, hw);
-    view.light_far = HighBeam(s, hw);
-    view.light_fog = FogLights(s, hw);
-    view.left = Indicators(s, hw, -1, "Indicators_Left");
-    view.right = Indicators(s, hw, 1, "Indicators_Right");
+    DarkGlass(s);
+    view.light_width = LampGroup(s, "light_width",
+                                 {{&kPositionLamp, kPositionWhite, 0.35f, 0.55f},
+                                  {&kTailLamp, kTailRed, 0.9f, 0.6f},
+                                  {&kTailCorner, kTailRed, 0.6f, 0.6f}});
+    AddPool(s, view.light_width, kTailGlow, kTailRed, true);
+    view.light_near = LampGroup(s, "light_near", {{&kHeadlamp, kDippedWhite, 1.0f, 0.65f}});
+    AddPool(s, view.light_near, kNearPool, kDippedWhite);
+    view.light_far = LampGroup(s, "light_far", {{&kHeadlamp, kHighWhite, 1.8f, 0.8f, 2}});
+    AddPool(s, view.light_far, kFarPool, kHighWhite);
+    view.light_fog = LampGroup(s, "light_fog", {{&kFogLamp, kFogWhite, 0.9f, 0.6f}});
+    AddPool(s, view.light_fog, kFogPool, kFogWhite);
+    view.left = Indicators(s, -1, "Indicators_Left");
+    view.right = Indicators(s, 1, "Indicators_Right");
     for (GameObject* lamp : {view.light_width, view.light_near, view.light_far, view.light_fog})
         lamp->SetActive(false);
 
     const auto at = [&](Vector3 local) { return s.car->TransformPoint(local); };
-    view.probes[LightQuizNightView::kHeadlampLeft] = at({-(hw - 0.33f), 0.78f, s.front});
-    view.probes[LightQuizNightView::kFogLampLeft] = at({-(hw - 0.3f), 0.42f, s.front});
-    view.probes[LightQuizNightView::kIndicatorRight] = at({hw - 0.07f, 0.6f, s.front});
-    view.probes[LightQuizNightView::kTailLampLeft] = at({-hw, 0.82f, s.rear + 0.12f});
-    view.probes[LightQuizNightView::kIndicatorLeft] = at({-(hw + 0.01f), 0.80f, s.front - 0.75f});
+    view.probes[LightQuizNightView::kHeadlampLeft] = at(At(s, kHeadlamp, -1));
+    view.probes[LightQuizNightView::kFogLampLeft] = at(At(s, kFogLamp, -1));
+    view.probes[LightQuizNightView::kIndicatorRight] = at(At(s, kFrontIndicator, 1));
+    view.probes[LightQuizNightView::kTailLampLeft] = at(At(s, kTailCorner, -1));
+    view.probes[LightQuizNightView::kIndicatorLeft] = at(At(s, kSideRepeater, -1));
     view.probes[LightQuizNightView::kNearPool] = at({0, kPoolHeight, s.front + 4.5f});
     view.probes[LightQuizNightView::kFarPool] = at({0, kPoolHeight, s.front + 9.5f});
     view.probes[LightQuizNightView::kFogPool] = at({-2.0f, kPoolHeight, s.front + 3});

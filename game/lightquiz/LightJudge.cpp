@@ -1,6 +1,9 @@
 #include "game/lightquiz/LightJudge.h"
 
+#include <array>
+
 #include "game/lightquiz/GameControl_LS.h"
+#include "game/lightquiz/LightQuizTexts.h"
 
 namespace {
 
@@ -11,38 +14,42 @@ constexpr int kSignalRight = 2;
 // High beam and dipped beam in turn: at least two flashes.
 constexpr int kAlternations = 2;
 
+using enum LightItem;
+// By item index; index 0 is the introduction.
+constexpr std::array<LightItem, LightQuizTexts::kCount> kItems{
+    None,   Dipped,        Dipped,   Alternate,    SideAndHazard, Dipped,
+    Dipped, SideAndHazard, Dipped,   FogAndHazard, Dipped,        HighBeam,
+    Dipped, Alternate,     LeftTurn, RightTurn,    Alternate,     AllOff};
+
 }  // namespace
+
+LightItem ItemOf(int index) {
+    if (index < 0 || index >= static_cast<int>(kItems.size())) return None;
+    return kItems[static_cast<size_t>(index)];
+}
 
 bool IsLightStateRight(int index, const GameControl_LS& s) {
     const bool dipped = s.light_0_w_n_index == kDipped;
-    switch (index) {
-        case 1:
-        case 2:
-        case 5:
-        case 6:
-        case 8:
-        case 10:
-        case 12:
+    switch (ItemOf(index)) {
+        case Dipped:
             return dipped;
-        case 3:
-        case 13:
-        case 16:
+        case Alternate:
             return dipped && s.farNumb >= kAlternations;
-        case 4:
-        case 7:
+        case SideAndHazard:
             return s.light_0_w_n_index == kSideLights && s.isDoudle;
-        case 9:
+        case FogAndHazard:
             return dipped && s.isFog && s.isDoudle;
-        case 11:
+        case HighBeam:
             return dipped && s.isFar;
-        case 14:
+        case LeftTurn:
             return dipped && s.light_0_l_r == kSignalLeft;
-        case 15:
+        case RightTurn:
             return dipped && s.light_0_l_r == kSignalRight;
-        case 17:
+        case AllOff:
             return s.light_0_w_n_index == 0 && s.light_0_l_r == 0 && !s.isFar && !s.isFog &&
                    !s.isDoudle;
-        default:
+        case None:
             return false;
     }
+    return false;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/frame/GameInfo.h"
 #include "game/lightquiz/GameControl_LS.h"
+#include "game/lightquiz/LightJudge.h"
 #include "game/lightquiz/LightQuizTexts.h"
 #include "game/lightquiz/UI_Control_LS.h"
 #include "game/lightquiz/UI_LS_Question.h"
@@ -119,41 +120,32 @@ void UI_LS_Tutorial::SetTiShi(int index) {
     currentType = LightBtnType::None;
     if (uiControl) uiControl->ReSetAllLight();
     Log::Info("IDDDK:" + std::to_string(index));
-    switch (index) {
-        case 1:
-        case 2:
-        case 5:
-        case 6:
-        case 8:
-        case 10:
-        case 12:
+    switch (ItemOf(index)) {
+        case LightItem::Dipped:
             hint_ = StartCoroutine(ThiShiIE_01());
             break;
-        case 3:
-        case 13:
-        case 16:
+        case LightItem::Alternate:
             hint_ = StartCoroutine(ThiShiIE_02());
             break;
-        case 4:
-        case 7:
+        case LightItem::SideAndHazard:
             hint_ = StartCoroutine(ThiShiIE_03());
             break;
-        case 9:
+        case LightItem::FogAndHazard:
             hint_ = StartCoroutine(ThiShiIE_04());
             break;
-        case 11:
+        case LightItem::HighBeam:
             hint_ = StartCoroutine(ThiShiIE_05());
             break;
-        case 14:
+        case LightItem::LeftTurn:
             hint_ = StartCoroutine(ThiShiIE_06());
             break;
-        case 15:
+        case LightItem::RightTurn:
             hint_ = StartCoroutine(ThiShiIE_07());
             break;
-        case 17:
+        case LightItem::AllOff:
             hint_ = StartCoroutine(ThiShiIE_08());
             break;
-        default:
+        case LightItem::None:
             break;  // not an item: no hint
     }
 }
