@@ -66,7 +66,7 @@ class LightQuizGl : public ::testing::Test {
         Picture p;
         EXPECT_TRUE(
             rig_->rt.System<RenderSystem>().backend().ReadScreenPixels(p.rgba, p.width, p.height));
-        const char* dir = std::getenv("DRIVESIM_ARTIFACT_DIR");
+        const char* dir = std::getenv("DRIVESIM_ARTIFACTS");
         const std::string folder = dir && *dir ? dir : "/tmp";
         std::filesystem::create_directories(folder);
         const std::string path = folder + "/lightquiz-" + name + ".png";
