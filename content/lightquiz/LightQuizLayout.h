@@ -72,15 +72,15 @@ inline const LightQuizLayout& LightQuizLayout::Portrait() {
         l.levers = {-290, 230};
         l.badge = {0, 600};
         l.indicatorGap = 145;
-        l.hazard = {0, 455};
+        l.hazard = {0, 430};
         l.armPivot = {-20, 130};
         l.stalk = {300, 250};
         l.chooserButton = {190, 280};
         l.chooserSpacing = 205;
         // From the dashboard's top (700) to the question board's foot (1920 - 125 - 360).
         l.cameraRect = {0, 0.365f, 1, 0.378f};
-        l.carAcross = 0.7f;
-        l.cameraFov = 34;
+        l.carAcross = 0.8f;
+        l.cameraFov = 40;
         l.closingPanelY = 300;
         return l;
     }();

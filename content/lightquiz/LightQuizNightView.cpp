@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "content/lightquiz/NightAmbient.h"
+#include "content/vehicle/CarRigBuilders.h"
 #include "content/vehicle/CarTemplates.h"
+#include "content/vehicle/DisplayCar.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -23,7 +25,7 @@ namespace content {
 namespace {
 
 const Color kSky{0.008f, 0.011f, 0.028f, 1};
-const Color kMoon{0.22f, 0.24f, 0.34f, 1};
+const Color kMoon{0.30f, 0.32f, 0.44f, 1};
 const Color kAsphalt{0.10f, 0.10f, 0.11f, 1};
 const Color kVerge{0.05f, 0.07f, 0.045f, 1};
 const Color kPaint{0.75f, 0.75f, 0.72f, 1};
@@ -36,7 +38,7 @@ constexpr float kPoolHeight = 0.05f;  // pools lie over road and paint
 constexpr float kDash = 4, kGap = 6;
 
 // The camera, from the car's position, and the point it looks at.
-const Vector3 kCameraOffset{-13, 4.5f, 16};
+const Vector3 kCameraOffset{-10.5f, 3.6f, 13};
 // The point of the car the camera frames: the middle of its front half.
 const Vector3 kCarAim{0, 0.4f, 1};
 
@@ -196,31 +198,6 @@ void Road(Transform* root) {
     for (float z = kRoadStart + 10; z < kRoadEnd; z += 25)
         for (float side : {-1.0f, 1.0f})
             Box("Post", root, {side * (kRoadHalfWidth + 1.2f), 0.5f, z}, {0.12f, 1, 0.12f}, post);
-}
-
-// The car's body, lamp glass and wheels, seen at rest.
-// (A stand-in for the display car of the car templates' body code.)
-void Body(Scene& s) {
-    const CarModel& c = s.model;
-    auto paint = Lit("CarPaint", c.paint);
-    auto glass = Lit("CarGlass", {0.10f, 0.13f, 0.17f, 1});
-    auto tyre = Lit("CarTyre", {0.06f, 0.06f, 0.06f, 1});
-    const float midZ = (s.front + s.rear) * 0.5f;
-    constexpr float kBelt = 0.95f;
-    Box("Lower", s.car, {0, (0.3f + kBelt) * 0.5f, midZ}, {c.width, kBelt - 0.3f, c.length}, paint);
-    Box("Cabin", s.car, {0, (kBelt + c.height - 0.02f) * 0.5f, midZ - 0.25f},
-        {c.width - 0.14f, c.height - 0.02f - kBelt, c.length * 0.5f}, glass);
-    Box("Roof", s.car, {0, c.height - 0.02f, midZ - 0.3f},
-        {c.width - 0.18f, 0.04f, c.length * 0.42f}, paint);
-    for (float x : {-1.0f, 1.0f})
-        for (float z : {-1.0f, 1.0f}) {
-            GameObject* w = CreatePrimitive(PrimitiveType::Cylinder, "Wheel", s.car);
-            w->transform()->SetLocalPosition(
-                {x * c.track * 0.5f, c.wheelRadius, z * c.wheelBase * 0.5f});
-            w->transform()->SetLocalEulerAngles({0, 0, 90});
-            w->transform()->SetLocalScale({2 * c.wheelRadius, 0.1f, 2 * c.wheelRadius});
-            w->GetComponent<MeshRenderer>()->SetSharedMaterial(tyre);
-        }
 }
 
 // Where a lamp sits on the body, for the car's left side (x mirrored for the right).
@@ -384,12 +361,16 @@ LightQuizNightView BuildLightQuizNightView(const LightQuizLayout& layout, int ca
     view.camera->SetFieldOfView(layout.cameraFov);
     view.camera->SetRect(layout.cameraRect);
     view.camera->SetFarClipPlane(400);
+    view.camera->SetCullingMask(~(1 << kCarLabelLayer));
 
     Road(s.root);
-    GameObject* car = GameObject::Create("DisplayCar", s.root);
+    GameObject* car = BuildDisplayCar(s.model);
+    car->transform()->SetParent(s.root, false);
     car->transform()->SetPosition(kNightCarPosition);
     s.car = car->transform();
-    Body(s);
+    // The body label is a drive scene's option; at night its unlit panel would read as a lamp.
+    for (const char* label : {"objTex", "CarTextCamera"})
+        if (Transform* t = s.car->Find(label)) t->gameObject()->SetActive(false);
     DarkGlass(s);
     view.light_width = LampGroup(s, "light_width",
                                  {{&kPositionLamp, kPositionWhite, 0.35f, 0.55f},
