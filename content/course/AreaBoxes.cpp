@@ -7,8 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
 #include "game/course/AreaCollider.h"
+#include "game/course/AreaColliderPart.h"
 
 namespace content {
 
@@ -73,20 +73,18 @@ AreaCollider* BuildArea(const std::string& name, engine::Transform* parent,
         const Quaternion turn = boxes[0].rotation;
         go->transform()->SetPositionAndRotation(boxes[0].centre, turn);
         const Quaternion toLocal = Quaternion::Inverse(turn);
-        bool turned = false;
         int part = 0;
         for (const AreaBox& b : boxes) {
             if (SameTurn(b.rotation, turn)) {
                 AddBox(go, toLocal * (b.centre - boxes[0].centre), b.size, solid);
                 continue;
             }
-            turned = true;
             engine::GameObject* child =
                 engine::GameObject::Create(name + "_" + std::to_string(++part), go->transform());
             child->transform()->SetPositionAndRotation(b.centre, b.rotation);
             AddBox(child, {}, b.size, solid);
+            child->AddComponent<AreaColliderPart>();
         }
-        if (turned) go->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
     }
     auto* area = go->AddComponent<AreaCollider>();
     go->SetActive(active);

@@ -1,8 +1,8 @@
 #pragma once
 // Check areas of one or several boxes, and boxes laid along straight and curved lines. An area
-// is a named object with an AreaCollider; its boxes are trigger volumes (or solids) on that
-// object, and those turned against its first box stand on children of a kinematic Rigidbody
-// on it, so that the area hears all its parts. It knows nothing of items.
+// is a named object with an AreaCollider; its boxes are static trigger volumes (or solids) on
+// that object, and those turned against its first box stand on children that pass their
+// contacts up to it (AreaColliderPart). It knows nothing of items.
 
 #include <span>
 #include <string>

@@ -120,6 +120,7 @@ ItemBuild GarageItem::Build(GroundKit& kit, const CourseFrame& f) {
     out.marks.push_back({"ui_mark_4", {}, {f.Point(xBack, zG1)}});
 
     out.extent = {xFar - 2, xBack + 2, 0, zEnd};
+    out.inside = {xIn, xBack, zG0, zG1};
     return out;
 }
 

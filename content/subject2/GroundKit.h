@@ -71,6 +71,7 @@ struct ItemBuild {
     CourseFrame startPose;
     std::optional<CourseFrame> aidPose;
     LocalRect extent{0, 0, 0, 0};  // in the item's frame, for its minimap camera
+    LocalRect inside{0, 0, 0, 0};  // parking items: the bay or garage between its lines
     AreaBox training;
 };
 
@@ -86,8 +87,8 @@ class GroundKit {
     int asphalt, white, yellow;
     std::shared_ptr<engine::Material> roadSolid, markPaint;
 
-    // Sensors over lines reach this high, and their base stands this far above the surface so
-    // that a kinematic area does not report the ground it stands on.
+    // Sensors over lines reach this high from just above the surface (below the tyres' lowest
+    // point, clear of the ground's own collider).
     static constexpr float kLineSensorHeight = 1.5f;
     static constexpr float kSensorLift = 0.01f;
     // Check areas across a road: high enough for the body on a slope.

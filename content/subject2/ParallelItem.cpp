@@ -99,6 +99,7 @@ ItemBuild ParallelItem::Build(GroundKit& kit, const CourseFrame& f) {
     out.marks.push_back({"ui_mark_3", {}, {f.Point(xShared, (zBay0 + zBay1) * 0.5f)}});
 
     out.extent = {-hl - 2, xBay1 + 2, 0, zEnd};
+    out.inside = {xBay0, xBay1, zBay0, zBay1};
     return out;
 }
 

@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
 
 namespace {
 
@@ -37,10 +36,7 @@ bool ContainsLeft(std::string_view name) {
 
 void AreaCollider::Awake() {
     std::vector<engine::Collider*> boxes;
-    if (GetComponent<engine::Rigidbody>())
-        gameObject()->GetComponentsInChildren(boxes, true);
-    else
-        gameObject()->GetComponents(boxes);
+    gameObject()->GetComponentsInChildren(boxes, true);
     multiBox_ = boxes.size() > 1;
 }
 

@@ -6,10 +6,10 @@
 // Tags tested (exact, case-sensitive): "car" body, "carFront" bumper, "wheel_F_L",
 // "wheel_F_R", "wheel_B_L", "wheel_B_R". Any other tag only reaches `actionKeSan`.
 //
-// An area may be made of several boxes (on its object, or on children of a kinematic
-// Rigidbody on its object, which hears its parts). Such an area counts each collider of the
-// car: it reports enter on the first of its boxes that the collider overlaps and exit when
-// the collider has left the last one, as one box would.
+// An area may be made of several boxes: on its object, and on children that pass their
+// contacts up (AreaColliderPart). Such an area counts each collider of the car: it reports
+// enter on the first of its boxes that the collider overlaps and exit when the collider has
+// left the last one, as one box would.
 
 #include <cstdint>
 #include <string>

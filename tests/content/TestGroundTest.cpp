@@ -144,3 +144,63 @@ TEST_F(TestGroundTest, EveryLookedUpNameExistsForEveryModelAndCourse) {
     for (const std::string& e : log.errors())
         ADD_FAILURE() << e;
 }
+
+TEST(TestGroundJson, ErrorsNameTheFileAndTheField) {
+    const std::string items = R"("items": [{"item": "bpqb", "position": [0, 0, 0]},
+        {"item": "zjzw", "road": [{"straight": 8}]}, {"item": "qxzw", "road": [{"straight": 6}]},
+        {"item": "cftc", "road": [{"straight": 6}]}, {"item": "dcrk", "road": [{"left": 8}]}])";
+    struct Case {
+        std::string text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"{", "keer.json: not valid JSON"},
+        {"{}", "keer.json: items: missing"},
+        {R"({"lineWidth": 0, )" + items + "}", "keer.json: lineWidth: must be greater than 0"},
+        {R"({"hill": {"grade": 1e39}, )" + items + "}", "keer.json: hill.grade: expected a number"},
+        {R"({"hill": {"slope": 0.1}, )" + items + "}", "keer.json: hill.slope: unknown field"},
+        {R"({"sCurve": {"centres": 12}, )" + items + "}",
+         "keer.json: sCurve.centres: must equal innerRadius + outerRadius"},
+        {R"({"items": []})", "keer.json: items: expected the five items"},
+        {R"({"items": [{"item": "zjzw", "position": [0,0,0]}, {}, {}, {}, {}]})",
+         "keer.json: items[0].item: expected \"bpqb\""},
+        {R"({"items": [{"item": "bpqb", "position": [0,0,0]}, {"item": "zjzw", "road": [{"back": 3}]},
+             {}, {}, {}]})",
+         "keer.json: items[1].road[0]: expected one of straight, left, right"},
+        {R"({"items": [{"item": "bpqb", "position": [0,0,0]}, {"item": "zjzw", "road": [{"left": -8}]},
+             {}, {}, {}]})",
+         "keer.json: items[1].road[0].left: must be greater than 0"},
+        {R"({"items": [{"item": "bpqb"}, {}, {}, {}, {}]})",
+         "keer.json: items[0].position: missing"},
+    };
+    for (const Case& c : cases) {
+        content::TestGroundDesc d;
+        d.name = "untouched";
+        std::string error;
+        EXPECT_FALSE(content::ParseTestGround(c.text, "keer.json", d, error)) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+        EXPECT_EQ(d.name, "untouched");
+    }
+    content::TestGroundDesc d;
+    std::string error;
+    ASSERT_TRUE(content::ParseTestGround("{" + items + "}", "keer.json", d, error)) << error;
+    EXPECT_EQ(d.roads[4].size(), 1u);
+    EXPECT_EQ(d.roads[4][0].kind, content::RoadStep::Kind::Left);
+}
+
+TEST(TestGroundJson, BadFileLogsOneErrorAndBuildsNothing) {
+    Runtime rt;
+    LogCapture log;
+    const std::string dir = ::testing::TempDir() + "/keer_bad";
+    ASSERT_TRUE(Files::CreateDirectories(dir + "/courses"));
+    ASSERT_TRUE(Files::WriteFileAtomic(dir + "/courses/keer.json", R"({"items": 5})"));
+    setenv("DRIVESIM_ASSET_DIR", dir.c_str(), 1);
+    Skeleton s = Skeleton::Make();
+    content::BuiltTestGround built = content::BuildTestGroundForCar(7, s.parents);
+    unsetenv("DRIVESIM_ASSET_DIR");
+    EXPECT_FALSE(built.built);
+    EXPECT_EQ(s.parents.exam[0]->childCount(), 0);
+    ASSERT_EQ(log.errors().size(), 2u);
+    EXPECT_NE(log.errors()[0].find("car number 7 out of range"), std::string::npos);
+    EXPECT_NE(log.errors()[1].find("keer.json: items: expected the five items"), std::string::npos);
+}

@@ -6,6 +6,7 @@
 #include "CourseTestKit.h"
 #include "content/course/AreaBoxes.h"
 #include "game/course/AreaCollider.h"
+#include "game/course/AreaColliderPart.h"
 
 using namespace coursetest;
 
@@ -219,8 +220,8 @@ TEST_F(AreaTest, DestroyedAreaLetsGoOfItsHandlers) {
 
 TEST_F(AreaTest, AreaOfSeveralBoxesIsEnteredOnceAndLeftFromItsLastBox) {
     // Three boxes along the car's path, overlapping in turn: two on the area's object, one
-    // turned on a child of the area's kinematic body. The body is inside one box or two at
-    // every moment until it leaves the last.
+    // turned on a child passing its contacts up. The body is inside one box or two at every
+    // moment until it leaves the last.
     const content::AreaBox boxes[] = {
         {{0, 1, 0}, {3, 2, 6}},
         {{0, 1, 5}, {3, 2, 6}},
@@ -232,8 +233,8 @@ TEST_F(AreaTest, AreaOfSeveralBoxesIsEnteredOnceAndLeftFromItsLastBox) {
         Transform* parent = GameObject::Create("left")->transform();
         area = content::BuildArea("line_cube", parent, boxes);
     }
-    ASSERT_TRUE(area->GetComponent<Rigidbody>());
-    EXPECT_EQ(area->transform()->childCount(), 1);
+    ASSERT_EQ(area->transform()->childCount(), 1);
+    EXPECT_TRUE(area->transform()->GetChild(0)->gameObject()->GetComponent<AreaColliderPart>());
     RecordAll(area);
     TestCar car = TestCar::Build({0, 0, -10}, 0, true);
     rt.Step();
