@@ -15,7 +15,7 @@ class LaunchLog : public Component {
     void Awake() override {
         Runtime::Current().System<HostBridge>().AddReceiver(
             this, kHostReceiverMethod,
-            [](std::string_view text) { Log::Info("Launch string: {0}", text); });
+            [](std::string_view text) { Log::Info("Launch string: {0}", Log::Outside(text)); });
     }
     void Update() override {
         if (returnAfterFrames < 0 || ++frames_ != returnAfterFrames) return;

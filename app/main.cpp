@@ -6,13 +6,15 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
+#include <span>
 #include <string>
 
+#include "app/CommandLine.h"
 #include "app/HostReceiver.h"
 #include "content/cockpit/CockpitKeys.h"
 #include "content/scenes/DevDriveScene.h"
+#include "engine/core/DevFlags.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DesktopInputSource.h"
@@ -22,100 +24,20 @@
 #include "engine/render/ImageFile.h"
 #include "engine/render/RenderSystem.h"
 
-namespace {
-
-// Six fields, the third the subject ("2" = Subject 2), as the phone host sends it.
-constexpr const char* kDefaultLaunch = "desktop|0|2|0|0|0";
-
-void Usage() {
-    std::puts(
-        "usage: drivesim [options]\n"
-        "  --launch TEXT        launch string passed to the game (default \"desktop|0|2|0|0|0\")\n"
-        "  --size WxH           window size in pixels (default 960x540)\n"
-        "  --portrait           portrait window (taller than wide)\n"
-        "  --landscape          landscape window (the default)\n"
-        "  --frames N           run N frames of 0.02 s each, then exit\n"
-        "  --screenshot FILE    write the screen as PNG after the last frame\n"
-        "  --headless           no window: null rendering and audio\n"
-        "  --return-after N     the game hands control back to the host after N frames");
-}
-
-struct Options {
-    std::string launch = kDefaultLaunch;
-    int width = 960, height = 540;
-    int portrait = -1;  // -1 as the size says
-    long frames = -1;
-    std::string screenshot;
-    bool headless = false;
-    long returnAfter = -1;
-};
-
-bool ParseLong(const char* text, long& out) {
-    char* end = nullptr;
-    out = std::strtol(text, &end, 10);
-    return end && end != text && !*end;
-}
-
-int ParseArgs(int argc, char** argv, Options& o) {
-    for (int i = 1; i < argc; ++i) {
-        const char* a = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (std::strcmp(a, "--headless") == 0) {
-            o.headless = true;
-        } else if (std::strcmp(a, "--frames") == 0 && hasValue) {
-            if (!ParseLong(argv[++i], o.frames) || o.frames < 0) {
-                std::fprintf(stderr, "drivesim: --frames needs a whole number\n");
-                return 2;
-            }
-        } else if (std::strcmp(a, "--return-after") == 0 && hasValue) {
-            if (!ParseLong(argv[++i], o.returnAfter) || o.returnAfter < 1 ||
-                o.returnAfter > 1000000000) {
-                std::fprintf(stderr, "drivesim: --return-after needs a whole number above 0\n");
-                return 2;
-            }
-        } else if (std::strcmp(a, "--screenshot") == 0 && hasValue) {
-            o.screenshot = argv[++i];
-        } else if (std::strcmp(a, "--launch") == 0 && hasValue) {
-            o.launch = argv[++i];
-        } else if (std::strcmp(a, "--size") == 0 && hasValue) {
-            int w = 0, h = 0;
-            char x = 0;
-            if (std::sscanf(argv[++i], "%d%c%d", &w, &x, &h) != 3 || x != 'x' || w < 16 || h < 16 ||
-                w > 8192 || h > 8192) {
-                std::fprintf(stderr, "drivesim: --size needs WIDTHxHEIGHT, for example 960x540\n");
-                return 2;
-            }
-            o.width = w;
-            o.height = h;
-        } else if (std::strcmp(a, "--portrait") == 0) {
-            o.portrait = 1;
-        } else if (std::strcmp(a, "--landscape") == 0) {
-            o.portrait = 0;
-        } else if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) {
-            Usage();
-            return 0;
-        } else {
-            std::fprintf(stderr, "drivesim: unknown option '%s'\n", a);
-            Usage();
-            return 2;
-        }
-    }
-    if (o.portrait == 1 && o.width > o.height) std::swap(o.width, o.height);
-    if (o.portrait == 0 && o.height > o.width) std::swap(o.width, o.height);
-    return -1;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-    Options opt;
-    if (int rc = ParseArgs(argc, argv, opt); rc >= 0) return rc;
-    if (opt.headless && !opt.screenshot.empty()) {
-        std::fprintf(
-            stderr,
-            "drivesim: --screenshot needs the window (the null renderer keeps no pixels)\n");
+    CommandLineOptions opt;
+    const auto parsed = CommandLine::Parse(
+        std::span<const char* const>(argv + 1, static_cast<size_t>(argc > 0 ? argc - 1 : 0)), opt);
+    if (parsed.action == CommandLine::Action::ShowHelp) {
+        std::puts(CommandLine::Usage());
+        return 0;
+    }
+    if (parsed.action == CommandLine::Action::Fail) {
+        std::fprintf(stderr, "drivesim: %s\n", parsed.error.c_str());
+        if (parsed.withUsage) std::puts(CommandLine::Usage());
         return 2;
     }
+    engine::DevFlags::SetEnabled(opt.dev);
 
     // The window owns the GL context, so it outlives the runtime and everything drawn with it.
     std::unique_ptr<engine::Window> window;
@@ -162,7 +84,7 @@ int main(int argc, char** argv) {
     });
 
     // Until the game's own scenes exist, the development drive scene is the only one.
-    const int returnAfter = static_cast<int>(opt.returnAfter);
+    const int returnAfter = opt.returnAfter;
     rt.scenes().Register(0, "DevDriveScene", [returnAfter] {
         BuildHostReceiver(returnAfter);
         content::BuildDevDriveScene();
@@ -171,7 +93,7 @@ int main(int argc, char** argv) {
 
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    for (long frame = 0; !quit && (opt.frames < 0 || frame < opt.frames); ++frame) {
+    for (int frame = 0; !quit && (opt.frames < 0 || frame < opt.frames); ++frame) {
         if (window) {
             window->PumpEvents();
             if (window->quitRequested()) break;
@@ -196,11 +118,13 @@ int main(int argc, char** argv) {
         auto& render = rt.System<engine::RenderSystem>();
         if (!render.backend().ReadScreenPixels(pixels, w, h) ||
             !engine::WritePng(opt.screenshot, w, h, pixels, &error)) {
-            engine::Log::Error("No screenshot written to {0}: {1}", opt.screenshot,
+            engine::Log::Error("No screenshot written to {0}: {1}",
+                               engine::Log::Outside(opt.screenshot),
                                error.empty() ? "no frame" : error);
             return 1;
         }
-        engine::Log::Info("Screenshot {0}x{1} written to {2}", w, h, opt.screenshot);
+        engine::Log::Info("Screenshot {0}x{1} written to {2}", w, h,
+                          engine::Log::Outside(opt.screenshot));
     }
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture.h"
+#include "game/vehicle/AnimatorControl_KeSan.h"
 #include "game/vehicle/CarCamera.h"
 #include "game/vehicle/CarLight.h"
 #include "game/vehicle/CarLine.h"
@@ -238,6 +239,10 @@ CarLine* BuildCarLine(Transform* car) {
     auto* line = car->gameObject()->AddComponent<CarLine>();
     line->_mat = BuildCarLineMaterial();
     return line;
+}
+
+AnimatorControl_KeSan* BuildCarDriver(Transform* carBody) {
+    return carBody->gameObject()->AddComponent<AnimatorControl_KeSan>();
 }
 
 CarRig BuildCarRig(Transform* car, const CarRigDimensions& dims) {

@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 
+class AnimatorControl_KeSan;
 class CarCamera;
 class CarLight;
 class CarLine;
@@ -83,6 +84,8 @@ CarText* BuildCarLabel(engine::Transform* car, const CarRigDimensions& dims);
 std::shared_ptr<engine::Material> BuildCarLineMaterial();
 // `CarLine` on the car object, with the ribbon material.
 CarLine* BuildCarLine(engine::Transform* car);
+// The animated driver's controller on the car's child "Car_Body".
+AnimatorControl_KeSan* BuildCarDriver(engine::Transform* carBody);
 // All of the above.
 CarRig BuildCarRig(engine::Transform* car, const CarRigDimensions& dims);
 

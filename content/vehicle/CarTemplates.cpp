@@ -67,6 +67,14 @@ const std::array<CarModel, kCarModelCount> kModels{{
 constexpr float kBodyClearance = 0.22f;  // underside of the body collider above the ground
 constexpr float kBumperDepth = 0.10f;
 constexpr float kTyreWidth = 0.2f;
+// Stiff tyres: the drive model writes the wheel speed every frame and expects the car to follow
+// it closely. Full grip within 0.2 % slip keeps the car within about 0.2 % of the written speed
+// while the drive holds it on a 10 % slope at 1 km/h (1 % slip left it 1 % off).
+constexpr float kForwardGripSlip = 0.002f;
+constexpr float kSidewaysGripSlip = 0.01f;
+// A locked tyre slides on dry asphalt at about three quarters of its load: the 2,500 N*m brake
+// locks the wheels, so a full brake stops the car at about 0.75 g, as a real compact car does.
+constexpr float kSlidingFriction = 0.75f;
 
 std::shared_ptr<Material> Paint(const char* name, Color c) {
     auto m = std::make_shared<Material>(name);
@@ -112,14 +120,13 @@ WheelCollider* Wheel(Transform* root, const char* name, Vector3 at, float radius
     w->SetRadius(radius);
     w->SetMass(kWheelMass);
     w->SetSuspensionDistance(kSuspensionDistance);
-    // Stiff tyres: the drive model writes the wheel speed every frame and expects the car to
-    // follow it closely, also on a 10 % slope at 1 km/h.
     WheelFrictionCurve f = w->forwardFriction();
-    f.extremumSlip = 0.01f;
+    f.extremumSlip = kForwardGripSlip;
+    f.asymptoteValue = kSlidingFriction;
     f.stiffness = 1;
     w->SetForwardFriction(f);
     WheelFrictionCurve s = w->sidewaysFriction();
-    s.extremumSlip = 0.01f;
+    s.extremumSlip = kSidewaysGripSlip;
     s.stiffness = 1;
     w->SetSidewaysFriction(s);
     return w;
@@ -243,7 +250,7 @@ GameObject* BuildCar(const CarModel& c) {
     control->transRot_km = needle("Needle_km", eye.x - 0.08f);
     control->transRot_rpm = needle("Needle_rpm", eye.x + 0.08f);
 
-    Empty("Car_Body", root, {eye.x, 0.3f, eye.z});
+    BuildCarDriver(Empty("Car_Body", root, {eye.x, 0.3f, eye.z}));
 
     CarRigDimensions dims;
     dims.length = c.length;

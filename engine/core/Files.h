@@ -22,8 +22,10 @@ enum class ReadResult { Ok, Missing, NotAFile, TooLarge, Unreadable };
 ReadResult ReadWholeFile(const std::string& path, std::string& out,
                          size_t maxBytes = 64 * 1024 * 1024);
 
-// Writes a temporary file next to `path`, flushes it to disk and renames it over `path`,
-// so that a failed or interrupted write never damages the old file. Creates the directory.
+// Writes a temporary file of its own next to `path`, flushes it to disk and renames it over
+// `path`, so that a failed or interrupted write never damages the old file and two programs
+// saving at once each leave one whole save (the later one). Temporaries left by killed saves
+// are removed. Creates the directory.
 bool WriteFileAtomic(const std::string& path, std::string_view content,
                      std::string* error = nullptr);
 

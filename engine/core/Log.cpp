@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/core/Utf8.h"
+
 namespace engine {
 
 namespace {
@@ -25,6 +27,38 @@ void Log::Write(LogLevel level, std::string_view line) {
     const char* prefix =
         level == LogLevel::Error ? "[error] " : (level == LogLevel::Warning ? "[warning] " : "");
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
+}
+
+std::string Log::Outside(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const std::string valid = ReplaceInvalidUtf8(text);
+    std::string out;
+    out.reserve(valid.size());
+    for (size_t i = 0; i < valid.size();) {
+        uint32_t cp = 0;
+        const size_t n = DecodeUtf8At(valid, i, cp);  // never 0: the text is valid now
+        if (cp == '\\') {
+            out += "\\\\";
+        } else if (cp == '\n') {
+            out += "\\n";
+        } else if (cp == '\r') {
+            out += "\\r";
+        } else if (cp == '\t') {
+            out += "\\t";
+        } else if (cp < 0x20 || cp == 0x7F) {
+            out += "\\x";
+            out += kHex[cp >> 4];
+            out += kHex[cp & 0xF];
+        } else if (cp >= 0x80 && cp <= 0x9F) {
+            out += "\\u00";
+            out += kHex[cp >> 4];
+            out += kHex[cp & 0xF];
+        } else {
+            out.append(valid, i, n);
+        }
+        i += n;
+    }
+    return out;
 }
 
 Log::Sink Log::SetSink(Sink sink) {

@@ -36,6 +36,13 @@ class Log {
     // Replaces the sink; returns the previous one. An empty sink restores stderr.
     static Sink SetSink(Sink sink);
     static int ErrorCount();
+
+    // Text from outside the program (the command line, the host, a file, the environment), fit
+    // to stand inside one log line: it can neither end the line nor forge another, and stays
+    // UTF-8. Malformed bytes become U+FFFD; a backslash doubles; line feed, carriage return
+    // and tab read \n, \r, \t; other control characters read \xNN (C0 and DEL) or \uNNNN
+    // (C1).
+    static std::string Outside(std::string_view text);
 };
 
 // Collects log lines for the life of the object (tests).

@@ -512,6 +512,7 @@ void Runtime::Frame(int64_t unscaledMicros) {
     scheduler_->ResumeFrame();
     ProcessDelayedCalls();
     ForEachSystem([this](RuntimeSystem& s) { s.OnTweens(*this); });
+    ForEachSystem([this](RuntimeSystem& s) { s.OnAnimation(*this); });
     RunUpdates(2);
     ForEachSystem([this](RuntimeSystem& s) { s.OnRender(*this); });
     scheduler_->ResumeEndOfFrame();

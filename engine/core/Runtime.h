@@ -3,8 +3,9 @@
 // manager, the template registry and the subsystems (physics, UI, audio, rendering), and
 // runs one frame in this order:
 //   input → fixed steps (FixedUpdate, physics step and contacts, physics-step waits)
-//   → Update → frame and timed waits, delayed calls → tweens → LateUpdate → render
-//   → end-of-frame waits → deferred destroys and scene switches.
+//   → Update → frame and timed waits, delayed calls → tweens → animation (animators pose,
+//   then rigs solve) → LateUpdate → render → end-of-frame waits → deferred destroys and
+//   scene switches.
 // Exactly one Runtime is current at a time; creating a new one starts from a clean state.
 
 #include <cstdint>
@@ -33,6 +34,7 @@ class RuntimeSystem {
     virtual void OnInput(Runtime&) {}
     virtual void OnPhysicsStep(Runtime&) {}
     virtual void OnTweens(Runtime&) {}
+    virtual void OnAnimation(Runtime&) {}
     virtual void OnRender(Runtime&) {}
     virtual void OnEndOfFrame(Runtime&) {}
     // Before the objects of a scene are torn down.

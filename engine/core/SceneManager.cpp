@@ -63,7 +63,7 @@ bool SceneManager::LoadScene(int buildIndex) {
 bool SceneManager::LoadScene(std::string_view name) {
     const Entry* e = FindEntry(name);
     if (!e) {
-        Log::Error("Scene '{0}' couldn't be loaded: it is not registered", name);
+        Log::Error("Scene '{0}' couldn't be loaded: it is not registered", Log::Outside(name));
         return false;
     }
     pendingIndex_ = static_cast<int>(e - entries_.data());

@@ -25,7 +25,8 @@ bool HostBridge::Deliver(std::string_view objectName, std::string_view method,
             if (e.owner->gameObject() == target && e.method == method) calls.push_back(e);
     }
     if (calls.empty()) {
-        Log::Warning("No receiver of host message {0} on object {1}", method, objectName);
+        Log::Warning("No receiver of host message {0} on object {1}", Log::Outside(method),
+                     Log::Outside(objectName));
         return false;
     }
     for (const Entry& e : calls)

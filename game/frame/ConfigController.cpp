@@ -8,6 +8,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "game/frame/GameInfo.h"
 
 namespace {
@@ -108,51 +109,6 @@ std::string_view TrimAscii(std::string_view s) {
     return s;
 }
 
-// Decodes one UTF-8 sequence at s[i]; returns its length, or 0 when it is malformed.
-size_t DecodeUtf8(std::string_view s, size_t i, uint32_t& cp) {
-    auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned char c = b(i);
-    size_t len;
-    uint32_t min;
-    if (c < 0x80) {
-        cp = c;
-        return 1;
-    } else if ((c & 0xE0) == 0xC0) {
-        len = 2, cp = c & 0x1Fu, min = 0x80;
-    } else if ((c & 0xF0) == 0xE0) {
-        len = 3, cp = c & 0x0Fu, min = 0x800;
-    } else if ((c & 0xF8) == 0xF0) {
-        len = 4, cp = c & 0x07u, min = 0x10000;
-    } else {
-        return 0;
-    }
-    if (i + len > s.size()) return 0;
-    for (size_t k = 1; k < len; ++k) {
-        if ((b(i + k) & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (b(i + k) & 0x3Fu);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    return len;
-}
-
-// The text as a UTF-8 reader sees it: malformed bytes become U+FFFD, so the log stays UTF-8.
-std::string DecodeText(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size());
-    for (size_t i = 0; i < bytes.size();) {
-        uint32_t cp = 0;
-        size_t n = DecodeUtf8(bytes, i, cp);
-        if (n == 0) {
-            out += "\xEF\xBF\xBD";
-            ++i;
-        } else {
-            out.append(bytes.substr(i, n));
-            i += n;
-        }
-    }
-    return out;
-}
-
 bool IsWhiteSpace(uint32_t cp) {
     return (cp >= 0x09 && cp <= 0x0D) || cp == 0x20 || cp == 0x85 || cp == 0xA0 || cp == 0x1680 ||
            (cp >= 0x2000 && cp <= 0x200A) || cp == 0x2028 || cp == 0x2029 || cp == 0x202F ||
@@ -163,7 +119,7 @@ bool IsWhiteSpace(uint32_t cp) {
 std::string_view TrimWhiteSpace(std::string_view s) {
     for (;;) {
         uint32_t cp = 0;
-        size_t n = s.empty() ? 0 : DecodeUtf8(s, 0, cp);
+        size_t n = s.empty() ? 0 : engine::DecodeUtf8At(s, 0, cp);
         if (n == 0 || !IsWhiteSpace(cp)) break;
         s.remove_prefix(n);
     }
@@ -175,7 +131,7 @@ std::string_view TrimWhiteSpace(std::string_view s) {
         if (start == 0) break;
         --start;
         uint32_t cp = 0;
-        if (DecodeUtf8(s, start, cp) != s.size() - start || !IsWhiteSpace(cp)) break;
+        if (engine::DecodeUtf8At(s, start, cp) != s.size() - start || !IsWhiteSpace(cp)) break;
         s.remove_suffix(s.size() - start);
     }
     return s;
@@ -273,25 +229,26 @@ ConfigController* ConfigController::Instance() {
 bool ConfigController::LoadConfig() {
     gameInfo = GameInfo::GetInstance();
     const std::string path = ConfigPath();
-    engine::Log::Info(std::string_view(path));
+    engine::Log::Info(engine::Log::Outside(path));
 
     std::string bytes;
     auto result = engine::Files::ReadWholeFile(path, bytes, kMaxFileBytes);
     if (result == engine::Files::ReadResult::Missing) return false;
     if (result != engine::Files::ReadResult::Ok) {
-        engine::Log::Warning("Settings file {0} is {1}", path, Describe(result));
+        engine::Log::Warning("Settings file {0} is {1}", engine::Log::Outside(path),
+                             Describe(result));
         return false;
     }
 
     std::string_view raw(bytes);
     if (raw.starts_with("\xEF\xBB\xBF")) raw.remove_prefix(3);
-    const std::string text = DecodeText(raw);
+    const std::string text = engine::ReplaceInvalidUtf8(raw);
 
     std::array<bool, kReadOrder.size()> found{};
     int number = 0;
     for (std::string_view line : SplitLines(text)) {
         const std::string clean = CleanLine(line);
-        engine::Log::Info("{0}:{1}", ++number, clean);
+        engine::Log::Info("{0}:{1}", ++number, engine::Log::Outside(clean));
         const size_t eq = clean.rfind('=');
         for (size_t k = 0; k < kReadOrder.size(); ++k) {
             const Setting& s = kReadOrder[k];
@@ -320,6 +277,6 @@ void ConfigController::WriteIntoTxt(const std::string& message) {
     const std::string path = ConfigPath();
     std::string error;
     if (!engine::Files::WriteFileAtomic(path, message + "\n", &error)) {
-        engine::Log::Error("Settings not saved to {0}: {1}", path, error);
+        engine::Log::Error("Settings not saved to {0}: {1}", engine::Log::Outside(path), error);
     }
 }

@@ -416,7 +416,7 @@ void CarController::Manual_AcceleratorPedal(bool press) {
 
 void CarController::EnginePower(bool forward) {
     motorToque_current =
-        (value_clutch + keSan_gasValue + keEr_gasValue) * value_gears * motorTorque;
+        (DriveEngagement() + keSan_gasValue + keEr_gasValue) * value_gears * motorTorque;
     float torque = forward ? motorToque_current : -motorToque_current;
     SetMotor(power_L.get(), torque);
     SetMotor(power_R.get(), torque);
@@ -522,15 +522,16 @@ engine::Routine CarController::GearsStop() {
 
 void CarController::RuningSpeed_new() {
     if (!Handle_Flag || gears == CarGears::N || gears == CarGears::P) return;
-    // Physics never gives a pitch of exactly 90: a degree either way still counts as level.
-    bool level = std::isfinite(angleCar) && std::fabs(angleCar - 90.0f) <= kLevelTolerance;
-    value_clutch_1 = level ? value_clutch : 1.0f;
+    value_clutch_1 = DriveEngagement();
     if (mustStop) return;
 
+    // The engine engages by the same value as the creep speed: the wheel holds its written
+    // speed only with motor torque behind it, so on a slope with the clutch down the car would
+    // otherwise roll away instead of creeping.
     float forwardSpeed = 0;
     if (engine::Rigidbody* body = rigid_.get())
         forwardSpeed = std::fabs(Vector3::Dot(body->velocity(), transform()->forward()));
-    if (forwardSpeed < testSpeed * value_clutch) {
+    if (forwardSpeed < testSpeed * value_clutch_1) {
         Manual_AcceleratorPedal(true);
     } else {
         CancelEnginePower();
@@ -685,6 +686,15 @@ void CarController::RotateTrans() {
 bool CarController::IsManual() const {
     // A gear event before the set-up message finds no message: the manual car then.
     return !hasCarMsg_ || carMsg.isC1;
+}
+
+bool CarController::IsLevel() const {
+    // Physics never gives a pitch of exactly 90: a degree either way still counts as level.
+    return std::isfinite(angleCar) && std::fabs(angleCar - 90.0f) <= kLevelTolerance;
+}
+
+float CarController::DriveEngagement() const {
+    return IsLevel() ? value_clutch : 1.0f;
 }
 
 bool CarController::HoldsInPark() const {

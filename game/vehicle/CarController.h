@@ -78,7 +78,7 @@ class CarController : public engine::Component {
     float speed = 0;               // km/h, negative rolling backwards
     bool Handle_Flag = false;      // true: hand brake released
     float value_clutch = 0;        // 1 engaged (pedal up) .. 0 pressed
-    float value_clutch_1 = 0;      // engagement used for this frame's creep speed
+    float value_clutch_1 = 0;      // engagement used for this frame's creep speed and engine
     float keEr_gasValue = 0;       // Subject 2 accelerator, 0..10
     float keSan_gasValue = 0;      // Subject 3 accelerator
     float value_gears = 0;         // current ratio (0 in N and P)
@@ -167,6 +167,11 @@ class CarController : public engine::Component {
     // The park hold of an automatic car: in P with the hand brake released, a release of the
     // brakes keeps brakeTorque on all four wheels.
     bool HoldsInPark() const;
+    // Within a degree of level by this frame's angleCar (the drive step's level test).
+    bool IsLevel() const;
+    // How far the drive engages: the clutch (or automatic brake slider) on level ground, fully
+    // on a slope, where the car creeps at its gear's creep speed whatever the clutch.
+    float DriveEngagement() const;
     void ReleaseResistance();
     bool IsManual() const;
     void SetAllBrakes(float torque);

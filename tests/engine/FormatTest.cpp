@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <string_view>
+#include <utility>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -72,4 +74,22 @@ TEST(Log, CaptureSeesLinesAndRestoresSink) {
         EXPECT_TRUE(cap.Contains("outer"));
         EXPECT_FALSE(cap.Contains("inner"));
     }
+}
+
+TEST(Log, OutsideTextCannotEndOrForgeALineAndStaysUtf8) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"u|id|3|a\n[error] forged", "u|id|3|a\\n[error] forged"},
+        {"a\r\n\tb", "a\\r\\n\\tb"},
+        {"back\\slash", "back\\\\slash"},
+        {std::string_view("nul\0esc\x1b[31mdel\x7f", 16), "nul\\x00esc\\x1B[31mdel\\x7F"},
+        {"c1 \xC2\x85 \xC2\x9B", "c1 \\u0085 \\u009B"},
+        {"科目二 ±", "科目二 ±"},
+        // Malformed: a stray byte, a cut sequence, an overlong slash, a surrogate.
+        {"a\xFFz", "a\xEF\xBF\xBDz"},
+        {"\xE7\xA7", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+    };
+    for (const auto& [in, want] : cases)
+        EXPECT_EQ(Log::Outside(in), want) << testing::PrintToString(std::string(in));
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -241,15 +243,30 @@ TEST_F(ConfigControllerTest, UnusableFilesReadAsFalseAndAreLeftAlone) {
 }
 
 TEST_F(ConfigControllerTest, FailedSavesKeepTheOldFileAndTheSettings) {
+    static rlimit sizeLimit;  // restored by the case that lowers it
     struct Case {
         const char* what;
         std::function<void(ConfigControllerTest&)> arrange;
         std::function<void(ConfigControllerTest&)> verify;
     };
     const Case cases[] = {
-        {"the temporary file cannot be created",
-         [](ConfigControllerTest& t) { fs::create_directory(t.File() + ".tmp"); },
-         [](ConfigControllerTest& t) { EXPECT_EQ(t.Read(t.File()), "old\n"); }},
+        {"the disk takes only part of the save",
+         [](ConfigControllerTest&) {
+             std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead
+             ::getrlimit(RLIMIT_FSIZE, &sizeLimit);
+             rlimit small = sizeLimit;
+             small.rlim_cur = 16;
+             ::setrlimit(RLIMIT_FSIZE, &small);
+         },
+         [](ConfigControllerTest& t) {
+             ::setrlimit(RLIMIT_FSIZE, &sizeLimit);
+             std::signal(SIGXFSZ, SIG_DFL);
+             EXPECT_EQ(t.Read(t.File()), "old\n");
+             int files = 0;
+             for (const auto& e : fs::directory_iterator(fs::path(t.File()).parent_path()))
+                 files += e.is_regular_file();
+             EXPECT_EQ(files, 1) << "the cut temporary is removed";
+         }},
         {"the file's place is taken by a directory",
          [](ConfigControllerTest& t) {
              fs::remove(t.File());
@@ -264,7 +281,6 @@ TEST_F(ConfigControllerTest, FailedSavesKeepTheOldFileAndTheSettings) {
         SCOPED_TRACE(c.what);
         Restart();
         std::error_code ec;
-        fs::remove_all(File() + ".tmp", ec);
         fs::remove_all(File(), ec);
         UseDataDir(dir);
         Write("old\n");

@@ -7,6 +7,8 @@
 #include "content/vehicle/CarTemplates.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
+#include "game/cockpit/UI_Power_Manual.h"
+#include "game/cockpit/UI_Slider.h"
 #include "game/frame/EventTriggerExt.h"
 #include "game/vehicle/CarController.h"
 
@@ -18,7 +20,7 @@ namespace {
 struct CockpitCar : CockpitRig {
     CarController* car = nullptr;
 
-    void Place(float grade) {
+    void Place(float grade, int model = content::kDefaultCarModel) {
         content::RegisterCarTemplates(rt.templates());
         GameObject* ground = GameObject::Create("Ground");
         float h = 60;
@@ -27,17 +29,19 @@ struct CockpitCar : CockpitRig {
         ground->AddComponent<MeshCollider>()->SetMesh(v, {0, 1, 2, 0, 2, 3});
         Vector3 normal = Vector3{0, 1, -grade}.normalized();
         Vector3 forward = Vector3::ProjectOnPlane(Vector3::forward(), normal).normalized();
-        Template t = rt.templates().Find(content::CarTemplateName(content::kDefaultCarModel));
+        Template t = rt.templates().Find(content::CarTemplateName(model));
         car = Instantiate(t, {}, Quaternion::LookRotation(forward, normal))
                   ->GetComponent<CarController>();
         CarMessage msg;
         msg.isC1 = true;
         EventTriggerExt::TriggerEvent(this, EventKeys::SetCarMsg, msg);
     }
-    // Manual car, Subject 3 exam; the controls have started when this returns.
-    void Start(float grade, bool isKeEr = false) {
-        Place(grade);
-        Build(isKeEr, true, Mode::Exam);
+    // Manual car, Subject 3 exam unless said otherwise; the controls have started when this
+    // returns.
+    void Start(float grade, bool isKeEr = false, Mode mode = Mode::Exam,
+               int model = content::kDefaultCarModel) {
+        Place(grade, model);
+        Build(isKeEr, true, mode);
     }
 
     UI_Power_Manual* Set() { return widgets.manual; }
@@ -126,8 +130,56 @@ TEST(CarCockpit, HeldBrakeButtonHoldsTheCarOnTheRampWithTheClutchDown) {
     }
     EXPECT_LT((f.Position() - from).magnitude(), 0.01f);
 
-    // Let go of the brake with the clutch still down: it rolls back down the ramp.
+    // Let go of the brake with the clutch still down: on the slope it creeps on up the ramp
+    // at first gear's creep speed instead of rolling back.
     f.input->TouchUp(4);
-    f.Frames(150);
-    EXPECT_LT(Vector3::Dot(f.Position() - from, car->transform()->forward()), -0.5f);
+    f.Frames(50);
+    EXPECT_EQ(car->value_clutch, 0.0f);
+    EXPECT_NEAR(f.MeasureKmh(3.0), car->minSp[0], 0.005f * car->minSp[0]);
+    EXPECT_EQ(car->minSp[0], 1.0f);  // Subject 2
+}
+
+TEST(CarCockpit, FullBrakeStopsEveryModelAtTheDecelerationOfARealCar) {
+    // From 30 and 50 km/h in fifth gear, throttle off and the brake button held: a compact
+    // car on dry asphalt stops at 0.7 to 0.85 g on average, and then stands.
+    for (int model = 0; model < content::kCarModelCount; ++model) {
+        for (float from : {30.0f, 50.0f}) {
+            SCOPED_TRACE(::testing::Message()
+                         << content::CarTemplateName(model) << " from " << from);
+            CockpitCar f;
+            f.Start(0, false, Mode::Teacher, model);  // teacher's throttle reaches 50 in fifth
+            CarController* car = f.car;
+            f.DragClutch(false);
+            f.TapGate("4_5");
+            f.TapHandBrake();
+            f.Frames(20);
+            ASSERT_EQ(car->gears, CarGears::Fire);
+            f.DragClutch(true);
+            // The throttle's target speed a little above the mark: creep x (1 + 2 x 10 x value).
+            UI_Slider* throttle = f.Set()->keSan_go.get();
+            throttle->slider->SetValue((from + 2) / car->minSp[4] / 20 - 0.05f);
+            auto kmh = [car] {
+                return Vector3::Dot(car->GetComponent<Rigidbody>()->velocity(),
+                                    car->transform()->forward()) *
+                       3.6f;
+            };
+            for (int i = 0; i < 500 && kmh() < from; ++i)
+                f.Frames(1);
+            ASSERT_GE(kmh(), from);
+            const float v0 = kmh() / 3.6f;
+            const Vector3 at = f.Position();
+            throttle->slider->SetValue(0);
+            f.input->TouchDown(4, CockpitRig::Centre(f.Set()->stop.get()));
+            int frames = 0;
+            while (kmh() > 0.01f && frames++ < 500)
+                f.Frames(1);
+            float d = (f.Position() - at).magnitude();
+            float g = v0 * v0 / (2 * d) / 9.81f;
+            EXPECT_GT(g, 0.7f) << d << " m";
+            EXPECT_LT(g, 0.85f) << d << " m";
+            f.Frames(50);
+            EXPECT_EQ(car->speed, 0.0f);
+            EXPECT_LT((f.Position() - at).magnitude(), d + 0.01f);
+        }
+    }
 }

@@ -126,16 +126,51 @@ TEST_F(CarDrive, PressedClutchOnLevelGroundTargetsZeroAndReleasesEveryBrakeEachF
     EXPECT_LT(std::fabs(BodySpeedKmh()), 0.05f);
 }
 
-TEST_F(CarDrive, OnTheRampTheTargetIsTheCreepSpeedWhateverTheClutch) {
-    MakeRamp(0.1f);
-    SpawnOnRamp(0.1f);
-    rt.Step();
-    DriveOff(CarGears::One, 0.0f);
-    rt.RunFor(0.5);
-    EXPECT_LT(car->angleCar, 85.0f);
-    EXPECT_EQ(car->value_clutch_1, 1.0f);
-    EXPECT_FLOAT_EQ(car->wheelCol_B_L->rotationSpeed(), car->ReturnSpeed(2));
-    EXPECT_TRUE(AllBrakes(0));
+TEST(CarSlope, ClutchOrAutomaticBrakeSliderDownCreepsOnTheRampAndStandsOnLevelGround) {
+    // The manual car's clutch and the automatic car's brake slider, fully down, are the same
+    // input: on level ground the target is 0 and the car stands; on a slope the car creeps at
+    // its gear's creep speed up or down, neither rolling back nor running away.
+    struct Slope {
+        const char* what;
+        float grade;
+        float yaw;
+        float kmh;
+    };
+    const Slope slopes[] = {
+        {"10 % up", 0.1f, 0, 2}, {"10 % down", 0.1f, 180, 2}, {"level", 0, 0, 0}};
+    for (int model = 0; model < content::kCarModelCount; ++model) {
+        for (bool isC1 : {true, false}) {
+            for (const Slope& s : slopes) {
+                SCOPED_TRACE(::testing::Message()
+                             << content::CarTemplateName(model) << ", "
+                             << (isC1 ? "manual" : "automatic") << ", " << s.what);
+                CarRig f;
+                MakeRamp(s.grade);
+                f.SpawnOnRamp(s.grade, 0, s.yaw, isC1, model);
+                f.rt.Step();
+                Raise(EventKeys::HandleState, true);
+                if (isC1) {
+                    Raise(EventKeys::ShiftGears, CarGears::One);
+                    Raise(EventKeys::ClutchSlider, 0.0f);
+                } else {
+                    Raise(EventKeys::ShiftGears, CarGears::P);
+                    Raise(EventKeys::ShiftGears, CarGears::D);
+                    Raise(EventKeys::BrakeAutoSlider, 0.0f);
+                }
+                f.rt.RunFor(1.0);
+                EXPECT_EQ(f.car->value_clutch_1, s.grade > 0 ? 1.0f : 0.0f);
+                EXPECT_FLOAT_EQ(f.car->power_L->rotationSpeed(), f.car->ReturnSpeed(s.kmh));
+                EXPECT_TRUE(f.AllBrakes(0));
+                float kmh = f.MeasureKmh(4.0);
+                if (s.kmh > 0) {
+                    // What the tyre slips under the slope's pull: well under 0.5 %.
+                    EXPECT_NEAR(kmh, s.kmh, 0.005f * s.kmh);
+                } else {
+                    EXPECT_LT(std::fabs(kmh), 0.01f);
+                }
+            }
+        }
+    }
 }
 
 TEST(CarThrottle, Subject3ThrottleMultipliesTheCreepSpeed) {
@@ -263,6 +298,7 @@ TEST_F(CarDrive, BrakeStopsTheCarFrom30WithTheClutchPressed) {
     Raise(EventKeys::KeSan_GasSlider, 0.0f);
     Raise(EventKeys::ClutchSlider, 0.0f);
     Raise(EventKeys::BrakePedal, true);
+    const float v0 = BodySpeedKmh() / 3.6f;
     Vector3 from = Position();
     int frames = 0;
     while (BodySpeedKmh() > 0.5f && frames++ < 500) {
@@ -270,8 +306,10 @@ TEST_F(CarDrive, BrakeStopsTheCarFrom30WithTheClutchPressed) {
         Raise(EventKeys::BrakePedal, true);
     }
     float d = (Position() - from).magnitude();
-    EXPECT_GT(d, 4.0f);  // locked wheels: no better than about 0.9 g
-    EXPECT_LT(d, 10.0f);
+    // A real car on dry asphalt: 0.7 to 0.85 g on average.
+    float g = v0 * v0 / (2 * d) / 9.81f;
+    EXPECT_GT(g, 0.7f);
+    EXPECT_LT(g, 0.85f);
     for (int i = 0; i < 100; ++i) {
         rt.Step();
         Raise(EventKeys::BrakePedal, true);

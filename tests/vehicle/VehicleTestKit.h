@@ -90,9 +90,10 @@ struct CarRig {
         return car;
     }
     // Stands the car on the ramp of MakeRamp at its foot point z, facing uphill (yaw 0).
-    CarController* SpawnOnRamp(float grade, float z = 0, float yaw = 0, bool isC1 = true) {
+    CarController* SpawnOnRamp(float grade, float z = 0, float yaw = 0, bool isC1 = true,
+                               int model = content::kDefaultCarModel) {
         Vector3 normal = Vector3{0, 1, -grade}.normalized();
-        return Spawn(content::kDefaultCarModel, {0, grade * z, z}, yaw, isC1, true, normal);
+        return Spawn(model, {0, grade * z, z}, yaw, isC1, true, normal);
     }
 
     Rigidbody* Body() const { return car->GetComponent<Rigidbody>(); }
