@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Render.h"
+#include "tools/GlTestWindow.h"
 
 using namespace groundtest;
 
@@ -19,23 +20,10 @@ namespace {
 class RenderGl : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (run under xvfb-run)";
-        WindowOptions wo;
-        wo.width = 64;
-        wo.height = 64;
-        wo.hidden = true;
-        wo.vsync = false;
-        std::string error;
-        window_ = Window::Open(wo, &error);
-        if (!window_) GTEST_SKIP() << "no GL context: " << error;
-        rt_ = std::make_unique<Runtime>();
-        rt_->AddSystem(std::make_unique<RenderSystem>(window_->CreateRenderBackend()));
-        window_->AttachScreen(rt_->System<ScreenSystem>());
+        if (std::string why = gl_.Open(); !why.empty()) GTEST_SKIP() << why;
+        rt_ = gl_.rt.get();
     }
-    void TearDown() override {
-        rt_.reset();
-        window_.reset();
-    }
+    void TearDown() override { gl_.Close(); }
 
     // Writes the target as `name`.png into the artifact folder, if one is given.
     static void Save(const RenderTexture& target, const std::string& name) {
@@ -56,8 +44,8 @@ class RenderGl : public ::testing::Test {
         return bins.size();
     }
 
-    std::unique_ptr<Window> window_;
-    std::unique_ptr<Runtime> rt_;
+    GlTestWindow gl_;
+    Runtime* rt_ = nullptr;
 };
 
 }  // namespace
