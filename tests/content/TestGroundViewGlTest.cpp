@@ -1,6 +1,6 @@
 // The test ground drawn from above on a real GL context (run under xvfb-run; skipped without a
 // display): the whole ground and each minimap camera's picture, written as PNG files to
-// $DRIVESIM_ARTIFACT_DIR for a person to look at.
+// $DRIVESIM_ARTIFACTS for a person to look at.
 
 #include <cstdlib>
 #include <memory>
@@ -27,7 +27,7 @@ class RenderGl : public ::testing::Test {
 
     // Writes the target as `name`.png into the artifact folder, if one is given.
     static void Save(const RenderTexture& target, const std::string& name) {
-        const char* dir = std::getenv("DRIVESIM_ARTIFACT_DIR");
+        const char* dir = std::getenv("DRIVESIM_ARTIFACTS");
         if (!dir || !*dir) return;
         std::vector<uint8_t> px;
         ASSERT_TRUE(target.ReadPixels(px));
