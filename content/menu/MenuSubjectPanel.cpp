@@ -23,8 +23,9 @@ constexpr Vector2 kTabSize{300, 84};
 constexpr float kGridTop = 300;
 // In portrait the banner and the three actions sit between the tabs and the grids.
 constexpr float kPortraitHeader = 330;
-constexpr float kPortraitBarScale = 1.2f;  // back button and title within the top band
-constexpr float kHeroTop = -20;            // below the header's lower edge
+constexpr float kPortraitTitleScale = 1.2f;  // the title, clear of the back button
+constexpr float kPortraitBarScale = 1.45f;   // the back button, within the top band
+constexpr float kHeroTop = -20;              // below the header's lower edge
 constexpr Vector2 kHeroSize{1840, 695};
 constexpr float kActionsY = -885;  // the buttons' lower edge, under the banner
 constexpr Vector2 kActionSizeTall{520, 150};
@@ -49,8 +50,8 @@ void LandscapeBar(RectTransform* bg) {
 void PortraitBar(RectTransform* bg) {
     // A tall header: back and title in its top band, the tab row (drawn over it) below them.
     RectTransform* bar = HeaderBar("ImgBg_V", bg, kPortraitHeader);
-    AddBackButton(bar, "Btn_back", kPortraitBarScale, {0, 1}, {24, -14});
-    TitleImage(bar, {0.5f, 1}, {0, -10}, kPortraitBarScale);
+    AddBackButton(bar, "Btn_back", kPortraitBarScale, {0, 1}, {24, -6});
+    TitleImage(bar, {0.5f, 1}, {0, -10}, kPortraitTitleScale);
     RectTransform* hero = PlaceRect("Hero", bar, {0.5f, 0}, {0, 0}, kHeroSize);
     hero->SetPivot({0.5f, 1});
     hero->SetAnchoredPosition({0, kHeroTop});
@@ -102,7 +103,7 @@ void GearShiftNote(RectTransform* button) {
     auto* veil = note->gameObject()->AddComponent<Image>();
     veil->SetColor({0.12f, 0.16f, 0.22f, 0.72f});
     veil->SetRaycastTarget(false);
-    Text* words = AddLabel(FillRect("Label", note, 6), "自动挡无此项目", 26, Color::white());
+    Text* words = AddLabel(FillRect("Label", note, 6), "自动挡无此项目", 32, Color::white());
     words->SetAlignment(TextAnchor::MiddleCenter);
     note->gameObject()->SetActive(false);
 }

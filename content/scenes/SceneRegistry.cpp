@@ -1,5 +1,6 @@
 #include "content/scenes/SceneRegistry.h"
 
+#include "content/lightquiz/LightQuizScene.h"
 #include "content/menu/MainMenu.h"
 #include "content/scenes/DevDriveScene.h"
 #include "content/scenes/DevRigScenes.h"
@@ -34,6 +35,7 @@ std::span<const DevSceneHelp> DevelopmentScenes() {
 void RegisterScenes(engine::SceneManager& scenes) {
     scenes.Register(kMainSceneIndex, kMainMenuSceneName, [] { BuildMainMenu(); });
     scenes.Register(kLoadingSceneIndex, kLoadingSceneName, [] { BuildLoadingScene(); });
+    RegisterLightQuizScenes(scenes);
     // Not build indices: only their names open them (the desktop host's --scene).
     scenes.Register(-1, kDevDriveSceneName, [] { BuildDevDriveScene(); });
     scenes.Register(-1, kDevLegacyLinesSceneName, [] { BuildDevLegacyLines(); });
