@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/cockpit/InDrivePanels.h"
 #include "content/course/CourseBuilder.h"
 #include "content/scenes/DriveSceneKit.h"
 #include "engine/core/GameObject.h"
@@ -143,6 +144,7 @@ KeMuErScene BuildKeMuErScene(bool portrait) {
     Transform* exams = ItemParent("ExamParent", examNames);
 
     scene.hud = BuildDriveHud({true, portrait, info->isC1});
+    AddInDrivePanels(scene.hud, true, portrait);
 
     GameObject* controllerObject = GameObject::Create("GameController");
     auto* controller = controllerObject->AddComponent<GameController_KeMuEr>();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/cockpit/InDrivePanels.h"
 #include "content/course/DevRoad.h"
 #include "content/scenes/DriveSceneKit.h"
 #include "engine/core/GameObject.h"
@@ -145,6 +146,7 @@ KeMuSanScene BuildKeMuSanScene(bool portrait) {
     controller->examParent = exams;
     controller->teacherParent = teachers;
     controller->tutorialKeSan = tutorial;
+    AddInDrivePanels(scene.hud, false, portrait, controller);
     scene.controller = controller;
     return scene;
 }
