@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "content/vehicle/CarCabin.h"
 #include "content/vehicle/CarRigBuilders.h"
+#include "content/vehicle/DriverAvatar.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
@@ -67,6 +69,8 @@ const std::array<CarModel, kCarModelCount> kModels{{
 constexpr float kBodyClearance = 0.22f;  // underside of the body collider above the ground
 constexpr float kBumperDepth = 0.10f;
 constexpr float kTyreWidth = 0.2f;
+// Tinted, but the driver shows through.
+constexpr float kGlassAlpha = 0.35f;
 // Stiff tyres: the drive model writes the wheel speed every frame and expects the car to follow
 // it closely. Full grip within 0.2 % slip keeps the car within about 0.2 % of the written speed
 // while the drive holds it on a 10 % slope at 1 km/h (1 % slip left it 1 % off).
@@ -146,11 +150,12 @@ std::string_view CarTemplateName(int carNumb) {
 GameObject* BuildCar(const CarModel& c) {
     ConstructionBatch batch;
     Materials m{Paint("CarPaint", c.paint),
-                Paint("CarGlass", {0.12f, 0.16f, 0.2f, 1}),
+                Paint("CarGlass", {0.12f, 0.16f, 0.2f, kGlassAlpha}),
                 Paint("CarTyre", {0.08f, 0.08f, 0.08f, 1}),
                 Paint("CarMetal", {0.62f, 0.62f, 0.64f, 1}),
                 Paint("CarTrim", {0.18f, 0.18f, 0.19f, 1}),
                 Paint("CarNeedle", {0.95f, 0.35f, 0.1f, 1})};
+    m.glass->SetTransparent(true);
 
     GameObject* car = GameObject::Create(std::string(c.name));
     Transform* root = car->transform();
@@ -222,8 +227,7 @@ GameObject* BuildCar(const CarModel& c) {
     Transform* shellMeshes = Empty("Shell", root);
     const float midZ = (front + rear) * 0.5f;
     const float beltLine = 0.95f;
-    Part(PrimitiveType::Box, "Lower", shellMeshes, {0, (0.3f + beltLine) * 0.5f, midZ},
-         {c.width, beltLine - 0.3f, c.length}, m.paint);
+    // The lower body round the cabin comes with the cabin, below.
     // The cabin stops under the roof's top face: faces in one plane would fight over depth.
     const float cabinTop = c.height - 0.02f;
     Part(PrimitiveType::Box, "Cabin", shellMeshes, {0, (beltLine + cabinTop) * 0.5f, midZ - 0.25f},
@@ -235,7 +239,9 @@ GameObject* BuildCar(const CarModel& c) {
     const Vector3 eye{-0.37f, c.height - 0.29f, -0.25f};
     Transform* dash = Empty("Dashboard", root);
     Transform* wheel = Empty("SteeringWheel", dash, {eye.x, 0.93f, eye.z + 0.45f});
-    wheel->SetLocalEulerAngles({-22, 0, 0});  // the column leans towards the driver
+    // The column leans towards the driver; the wheel's z axis points at the driver, so that a
+    // positive angle (to the right) turns it clockwise as the driver sees it.
+    wheel->SetLocalEulerAngles({22, 180, 0});
     Part(PrimitiveType::Cylinder, "Rim", wheel, Vector3{}, {0.38f, 0.015f, 0.38f}, m.trim,
          {90, 0, 0});
     Part(PrimitiveType::Box, "Spoke", wheel, Vector3{}, {0.34f, 0.04f, 0.02f}, m.metal);
@@ -250,7 +256,17 @@ GameObject* BuildCar(const CarModel& c) {
     control->transRot_km = needle("Needle_km", eye.x - 0.08f);
     control->transRot_rpm = needle("Needle_rpm", eye.x + 0.08f);
 
-    BuildCarDriver(Empty("Car_Body", root, {eye.x, 0.3f, eye.z}));
+    CabinShape cabinShape;
+    cabinShape.width = c.width;
+    cabinShape.height = c.height;
+    cabinShape.front = front;
+    cabinShape.rear = rear;
+    cabinShape.beltLine = beltLine;
+    cabinShape.cabinFront = midZ - 0.25f + c.length * 0.25f;
+    cabinShape.cabinRear = midZ - 0.25f - c.length * 0.25f;
+    cabinShape.seat = {eye.x, 0.3f, eye.z};
+    const CarCabin cabin = BuildCarCabin(root, wheel, cabinShape, m.paint);
+    BuildDriverAvatar(BuildCarDriver(Empty("Car_Body", root, cabinShape.seat)), cabin, wheel);
 
     CarRigDimensions dims;
     dims.length = c.length;
