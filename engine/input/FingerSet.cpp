@@ -42,7 +42,14 @@ void FingerSet::Lift(int id, bool canceled) {
 }
 
 void FingerSet::Report(std::vector<TouchReport>& out) {
-    for (Finger& f : fingers_) {
+    for (size_t i = 0; i < fingers_.size(); ++i) {
+        Finger& f = fingers_[i];
+        // An id pressed again before its earlier finger's end went out waits for that end, so
+        // that every press is seen to end and no frame reports one id twice.
+        bool waiting = false;
+        for (size_t j = 0; j < i && !waiting; ++j)
+            waiting = fingers_[j].id == f.id;
+        if (waiting) continue;
         TouchPhase phase;
         if (f.began) {
             phase = TouchPhase::Began;  // an end in the same frame follows next frame

@@ -2,6 +2,8 @@
 // The fingers an input source holds down, and the phase each reports per frame: a finger
 // reports Began in the frame after it went down, Moved or Stationary while held, and Ended
 // (or Canceled) once after it was lifted, even when it went down and up between two reports.
+// An id pressed again while its earlier finger has yet to report its end is a new finger that
+// begins in the frame after that end.
 
 #include <vector>
 

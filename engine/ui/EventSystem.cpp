@@ -40,17 +40,11 @@ void EventSystem::OnInput(Runtime& rt) {
 
     const InputSnapshot& snap = input->snapshot();
     if (snap.mousePresent) {
-        for (int b = 0; b < 3; ++b) {
-            PointerEventData& p = Pointer(-1 - b);
-            p.seen_ = true;
-            p.button = static_cast<PointerButton>(b);
-            // Only the left button hovers; the others exist while held.
-            bool tracked =
-                b == 0 || snap.mouseHeld[b] || snap.mousePressed[b] || snap.mouseReleased[b];
-            if (!tracked) continue;
-            Process(p, snap.mousePosition, snap.mousePressed[b], snap.mouseReleased[b], false,
-                    false);
-        }
+        // Only the left button presses the UI; the right and middle ones are for game code.
+        PointerEventData& p = Pointer(kLeftMouse);
+        p.seen_ = true;
+        p.button = PointerButton::Left;
+        Process(p, snap.mousePosition, snap.mousePressed[0], snap.mouseReleased[0], false, false);
     }
     // Index loop: a handler may not touch the list, but copying would allocate.
     const std::vector<Touch>& touches = input->touches();
@@ -88,17 +82,24 @@ void EventSystem::Process(PointerEventData& p, Vector2 position, bool pressed, b
     GameObject* hit = g ? g->gameObject() : nullptr;
     p.current_ = hit;
 
+    // Both edges on a pointer that was down: it went up and down again within the frame.
+    const bool upThenDown = pressed && released && p.down_;
+    if (upThenDown) Release(p, hit, canceled, isTouch);
     if (pressed) Press(p, hit, isTouch);
     if (!isTouch) EnterExit(p, hit);
-    if (released) {
+    if (released && !upThenDown) {
         Release(p, hit, canceled, isTouch);
-        if (isTouch || p.pointerId != -1) p.active_ = false;
+        if (isTouch || p.pointerId != kLeftMouse) p.active_ = false;
     } else {
         Drag(p);
     }
 }
 
 void EventSystem::Press(PointerEventData& p, GameObject* hit, bool isTouch) {
+    // A press of a pointer still down ends the earlier press first, as canceled: every press
+    // gets its one up (and its drag its end), in order.
+    if (p.down_) Release(p, hit, true, isTouch);
+    p.down_ = true;
     p.eligibleForClick = true;
     p.delta = {};
     p.dragging = false;
@@ -130,6 +131,7 @@ void EventSystem::Press(PointerEventData& p, GameObject* hit, bool isTouch) {
 }
 
 void EventSystem::Release(PointerEventData& p, GameObject* hit, bool canceled, bool isTouch) {
+    p.down_ = false;
     p.canceled = canceled;
     GameObject* pressed = p.pointerPress_.get();
     if (pressed)

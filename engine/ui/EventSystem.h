@@ -1,12 +1,14 @@
 #pragma once
 // Pointer dispatch. Every frame, after the input is polled, each pointer (every touch by
-// finger id, and each real mouse button) is routed on its own:
+// finger id, and the left mouse button; the right and middle buttons never press the UI) is
+// routed on its own:
 //   - the topmost raycast target under it is hit; an event goes to the nearest object, from
 //     the hit upwards, that has an active handler for it, and to every handler component on
 //     that object;
 //   - the object that took the pointer-down always gets the pointer-up (or, on a cancel, an
 //     up without click), and a drag always gets its end, even when the object was hidden,
-//     disabled or moved meanwhile; only a destroyed object misses them;
+//     disabled or moved meanwhile, or the pointer was pressed again before its up came; only a
+//     destroyed object misses them;
 //   - a click follows only when the pointer is released over the same click handler;
 //   - a drag starts once the pointer has moved `dragThreshold` pixels from the press (0 in
 //     tests that want every move); starting a drag on another object than the pressed one
@@ -25,7 +27,7 @@ enum class PointerButton { Left, Right, Middle };
 
 class PointerEventData {
   public:
-    int pointerId = 0;  // finger id, or -1 / -2 / -3 for the left / right / middle mouse button
+    int pointerId = 0;  // finger id, or -1 for the left mouse button
     PointerButton button = PointerButton::Left;
     Vector2 position;
     Vector2 delta;
@@ -52,6 +54,7 @@ class PointerEventData {
     std::vector<Ref<GameObject>> hovered_;
     bool active_ = false;
     bool seen_ = false;
+    bool down_ = false;  // pressed and not yet released
 };
 
 struct IPointerEnterHandler {
@@ -143,6 +146,8 @@ class EventSystem : public RuntimeSystem {
     }
 
   private:
+    static constexpr int kLeftMouse = -1;  // below every finger id
+
     PointerEventData& Pointer(int id);
     void Process(PointerEventData& p, Vector2 position, bool pressed, bool released, bool canceled,
                  bool isTouch);

@@ -38,11 +38,12 @@ Button* ChildButton(Transform* parent, std::string_view name) {
     return t ? t->gameObject()->GetComponent<Button>() : nullptr;
 }
 
-// Steps of a timed turn: one per 0.02 s begun, at least one. A duration that is a whole number
-// of steps up to float rounding (0.3 s is 15.000001 steps) keeps that number.
+// Steps of a timed turn: one per 0.02 s begun; none for no time (the target is raised at once).
+// A duration that is a whole number of steps up to float rounding (0.3 s is 15.000001 steps)
+// keeps that number.
 int TurnSteps(float time) {
     float raw = time * kStepsPerSecond;
-    if (!(raw > 0)) return 1;
+    if (!(raw > 0)) return 0;
     raw = std::min(raw, 1e6f);
     return std::max(1, static_cast<int>(std::ceil(raw - 1e-3f)));
 }
@@ -269,8 +270,8 @@ Routine UI_SteeringWheel::MoveAngleRoutine(Ref<UI_SteeringWheel> wheel, float ta
                                            float time) {
     UI_SteeringWheel* w = wheel.get();
     if (!w) co_return;
-    int n = TurnSteps(time);
-    float step = (targetAngle - w->angle) / static_cast<float>(n);
+    const int n = TurnSteps(time);
+    const float step = n > 0 ? (targetAngle - w->angle) / static_cast<float>(n) : 0.0f;
     for (int i = 0; i < n; ++i) {
         w = wheel.get();
         if (!w) co_return;

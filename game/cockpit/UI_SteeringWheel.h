@@ -59,7 +59,8 @@ class UI_SteeringWheel : public engine::Component {
     void OnClickBtn_Horn();
     void SetViewNumber(bool isView);
     // A timed turn to `targetAngle` over `time` seconds, in steps of 0.02 s ending exactly on
-    // the target. The caller runs it; it stops with its caller.
+    // the target; with no time (0 or less) the target is raised once, at once. The caller runs
+    // it; it stops with its caller.
     engine::Routine MoveAngleIE(float targetAngle, float time);
 
     float GetAngle() const { return angle; }

@@ -19,6 +19,10 @@ void EventCenter::RemoveListenerBase(std::string_view eventName, const void* own
     if (it == eventDic.end()) return;
     auto& list = it->second;
     for (auto e = list.begin(); e != list.end(); ++e) {
+        // A dead owner's entry may share the address with a live owner built in its place: it
+        // is never the one meant, and is left for the next raise to drop (dropping it here
+        // would shift a raise that is walking the list).
+        if (e->life && !e->life->alive) continue;
         if (e->owner == owner && e->method == method) {
             list.erase(e);
             break;

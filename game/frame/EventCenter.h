@@ -67,7 +67,8 @@ class EventCenter : public SingletonBase<EventCenter> {
     void AddListener(const S& eventName, T* owner, M handler) {
         AddListenerBase(eventName, MakeEntry(owner, handler));
     }
-    // Removes the earliest entry naming `handler` of `owner`; drops the key when none is left.
+    // Removes the earliest live entry naming `handler` of `owner`; drops the key when none is
+    // left.
     template <PlainEventKey S, typename T, typename M>
     void RemoveListener(const S& eventName, T* owner, M handler) {
         RemoveListenerBase(eventName, OwnerAddress(owner, handler),

@@ -179,6 +179,32 @@ TEST_F(PedalSet, ManualBrakePressesTheClutchWhileHeld) {
               (Lines{"BrakePedal:True", "BrakePedal:True", "BrakePedal:True", "BrakePedal:False"}));
 }
 
+// A held brake reports itself every frame, so a brake left on keeps raising "BrakePedal:True".
+TEST_F(PedalSet, TheBrakeIsNeverLeftOnByAQuickReuseOfTheFingerOrAnotherMouseButton) {
+    Build(false, true);
+    const Vector2 brake = Centre(widgets.manual->stop.get());
+    // Lifted and put down elsewhere within one frame, then lifted two frames later.
+    input->TouchDown(1, brake);
+    input->TouchUp(1);
+    input->TouchDown(1, {960, 700});
+    Frames(2);
+    input->TouchUp(1);
+    Frames(3);
+    ASSERT_NE(spy->Last("BrakePedal"), nullptr);
+    EXPECT_EQ(spy->Last("BrakePedal")->value, "False");
+    spy->Clear();
+    Frames(3);
+    EXPECT_EQ(spy->Count("BrakePedal"), 0);
+
+    // Only the left button is a finger: the middle one held on the brake presses nothing.
+    input->MouseMove(brake);
+    input->MouseDown(2);
+    Frames(3);
+    EXPECT_EQ(spy->Count("BrakePedal"), 0);
+    input->MouseUp(2);
+    Frames(1);
+}
+
 TEST(PedalSets, Subject3ThrottleReportsOnlyRealChangesAndNoSubject2Events) {
     for (bool isC1 : {true, false}) {
         SCOPED_TRACE(isC1 ? "manual" : "automatic");

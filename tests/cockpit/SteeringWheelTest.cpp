@@ -212,8 +212,17 @@ TEST_F(SteeringWheel, TimedTurnsEndExactlyOnTheTargetWithoutOvershoot) {
         int steps;
     };
     const Case cases[] = {
-        {0, 150, 0.2f, 10}, {-540, 0, 0.01f, 1},   {0, 100, 0.3f, 15},
-        {0, 90, 0.03f, 2},  {540, -540, 0.05f, 3}, {30, 30, 0.1f, 5},
+        {0, 150, 0.2f, 10},
+        {-540, 0, 0.01f, 1},
+        {0, 100, 0.3f, 15},
+        {0, 90, 0.03f, 2},
+        {540, -540, 0.05f, 3},
+        {30, 30, 0.1f, 5},
+        {0, 100, 0.25f, 13},
+        {0, 500, 1.0f, 50},
+        // No time: one raise of the target, at once.
+        {10, 20, 0, 0},
+        {10, -20, -0.5f, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.from << " to " << c.to << " in " << c.time);
@@ -241,7 +250,9 @@ TEST_F(SteeringWheel, TimedTurnsEndExactlyOnTheTargetWithoutOvershoot) {
                                  : c.to;
             EXPECT_NEAR(a, expected, 1e-3f);
         }
-        EXPECT_EQ(spy->angles[static_cast<size_t>(c.steps) - 1], c.to);
+        if (c.steps > 0) {
+            EXPECT_EQ(spy->angles[static_cast<size_t>(c.steps) - 1], c.to);
+        }
         EXPECT_EQ(spy->angles.back(), c.to);
         EXPECT_EQ(wheel->angle, c.to);
     }

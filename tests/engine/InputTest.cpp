@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -51,6 +54,30 @@ TEST_F(InputTest, TouchesCarryIdsPhasesAndDeltas) {
     in.TouchCancel(2);
     rt.Step();
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
+    rt.Step();
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
+// A finger lifted and put down elsewhere within one frame: the first touch ends before the
+// second begins, and no frame reports the id twice.
+TEST_F(InputTest, AnIdReusedWithinAFrameEndsTheFirstTouchBeforeTheSecondBegins) {
+    in.TouchDown(1, {100, 100});
+    in.TouchUp(1);
+    in.TouchDown(1, {900, 700});
+    in.TouchMove(1, {910, 700});  // moves the new finger
+    std::vector<std::string> seen;
+    for (int frame = 0; frame < 4; ++frame) {
+        if (frame == 3) in.TouchUp(1);
+        rt.Step();
+        std::string line;
+        for (int i = 0; i < Input::touchCount(); ++i) {
+            const Touch t = Input::GetTouch(i);
+            line += std::to_string(t.fingerId) + "BMSEC"[static_cast<int>(t.phase)] +
+                    std::to_string(static_cast<int>(t.position.x)) + " ";
+        }
+        seen.push_back(line);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"1B100 ", "1E100 ", "1B910 ", "1E910 "}));
     rt.Step();
     EXPECT_EQ(Input::touchCount(), 0);
 }

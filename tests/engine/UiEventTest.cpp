@@ -111,6 +111,43 @@ TEST_F(UiEventTest, PressIsNeverLeftStuck) {
     rt.Step();
     EXPECT_EQ(rec->events, (Events{"down:3", "up:3", "down:3", "up:3", "click:3"}));
 
+    // Lifted and put down elsewhere within one frame: the first press still gets its up.
+    rec->events.clear();
+    input->TouchDown(3, {1460, 540});
+    input->TouchUp(3);
+    input->TouchDown(3, {100, 100});
+    rt.Step();
+    rt.Step();
+    rt.Step();
+    input->TouchUp(3);
+    rt.Step();
+    EXPECT_EQ(rec->events, (Events{"down:3", "up:3", "click:3"}));
+
+    // The mouse released and pressed again within one frame, on the same button: the first
+    // press ends (with its click) before the second begins, which stays held.
+    rec->events.clear();
+    input->MouseMove({1460, 540});
+    input->MouseDown(0);
+    rt.Step();
+    input->MouseUp(0);
+    input->MouseDown(0);
+    rt.Step();
+    EXPECT_EQ(rec->events, (Events{"down:-1", "up:-1", "click:-1", "down:-1"}));
+    input->MouseUp(0);
+    rt.Step();
+    EXPECT_EQ(rec->events,
+              (Events{"down:-1", "up:-1", "click:-1", "down:-1", "up:-1", "click:-1"}));
+
+    // The right and middle buttons are no fingers: they press nothing.
+    rec->events.clear();
+    for (int b : {1, 2}) {
+        input->MouseDown(b);
+        rt.Step();
+        input->MouseUp(b);
+        rt.Step();
+    }
+    EXPECT_EQ(rec->events, Events{});
+
     // Destroyed while held: nothing to deliver, nothing breaks.
     input->TouchDown(3, {1460, 540});
     rt.Step();

@@ -174,6 +174,32 @@ TEST_F(EventCenterTest, EntriesOfDestroyedOwnersAreDroppedNeverCalled) {
     EXPECT_FALSE(Bus().HasKey(kKey));
 }
 
+// An owner destroyed without removing its entry, and a new owner built at the same address:
+// removing the new one's entry must not take the dead one's and leave the new one listening.
+TEST_F(EventCenterTest, RemovalSkipsTheEntryOfADeadOwnerAtTheSameAddress) {
+    struct Owner : Object {
+        std::string* calls = nullptr;
+        std::string label;
+        void Handle() { *calls += label; }
+    };
+    alignas(Owner) unsigned char place[sizeof(Owner)];
+    auto* first = new (place) Owner;
+    first->calls = &calls;
+    first->label = "1";
+    Bus().AddListener(kKey, first, &Owner::Handle);
+    first->~Owner();
+
+    auto* second = new (place) Owner;
+    ASSERT_EQ(static_cast<void*>(second), static_cast<void*>(first));
+    second->calls = &calls;
+    second->label = "2";
+    Bus().AddListener(kKey, second, &Owner::Handle);
+    Bus().RemoveListener(kKey, second, &Owner::Handle);
+    EXPECT_EQ(Raise(), "");
+    EXPECT_FALSE(Bus().HasKey(kKey));
+    second->~Owner();
+}
+
 // A raise calls exactly the entries whose parameter list is the raise's argument types.
 TEST_F(EventCenterTest, ExactTypeMatching) {
     Probe* p = Make("L");
