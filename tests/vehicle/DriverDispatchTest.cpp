@@ -5,6 +5,9 @@
 #include <functional>
 
 #include "engine/anim/RigBuilder.h"
+#include "engine/core/DevFlags.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "vehicle/DriverTestKit.h"
 
 using namespace vehicletest;
@@ -247,4 +250,28 @@ TEST(DriverDispatch, ADriverWithoutItsPartsStillEndsItsSetUpAndNamesWhatIsMissin
     for (const char* part : {"carPoint", "manAnimator", "carAnimator", "rig_head", "headTarget"})
         EXPECT_EQ(log.CountContaining(std::string("no ") + part), 1) << part;
     EventCenter::Instance().Clear();
+}
+
+TEST(DriverDispatch, TheTestKeysWorkOnlyUnderTheDevelopmentFlag) {
+    struct Case {
+        KeyCode key;
+        int layer;
+        const char* clip;
+    } cases[] = {{KeyCode::Y, 3, "heduishenfen"},
+                 {KeyCode::A, 0, "caijiaosha"},
+                 {KeyCode::P, 0, "raocheyizhou"},
+                 {KeyCode::J, 2, "tiaozhenghoushijing"}};
+    for (bool dev : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.clip) + (dev ? " with --dev" : ""));
+            DevFlags::SetEnabled(dev);
+            DriverRig f;
+            ScriptedInputSource& keys = f.rt.System<InputSystem>().UseScriptedSource();
+            keys.KeyDown(c.key);
+            f.rt.RunFrames(3);
+            keys.KeyUp(c.key);
+            EXPECT_EQ(DriverRig::Plays(f.Man(), c.layer, c.clip), dev);
+            DevFlags::SetEnabled(false);
+        }
+    }
 }
