@@ -48,7 +48,10 @@ class MenuGl : public ::testing::TestWithParam<bool> {
     }
     // Keeps the screen as a PNG and checks it is a picture of many colours.
     void Shoot(const std::string& name) {
-        Run(2);
+        Run(1);
+        // The window keeps no picture after it is shown: the frame to be saved is kept.
+        rt_->System<RenderSystem>().backend().RequestScreenReadBack();
+        Run(1);
         std::vector<uint8_t> px;
         int w = 0, h = 0;
         ASSERT_TRUE(rt_->System<RenderSystem>().backend().ReadScreenPixels(px, w, h));
