@@ -70,6 +70,8 @@ class RenderBackend {
     // The next frame is drawn so that its screen can be read back afterwards (a window is
     // otherwise drawn straight into, and keeps no picture after it is shown).
     virtual void RequestScreenReadBack() {}
+    // Every frame is drawn so (for tests that look at the screen after any frame).
+    virtual void SetKeepScreen(bool /*keep*/) {}
     // The last finished frame of the screen: RGBA8 rows from the bottom up; false when that
     // frame kept no picture (none was requested) or the backend keeps no pixels.
     virtual bool ReadScreenPixels(std::vector<uint8_t>& rgba, int& width, int& height) = 0;

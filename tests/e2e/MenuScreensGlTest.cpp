@@ -33,6 +33,7 @@ class MenuGl : public ::testing::TestWithParam<bool> {
         auto backend = window_->CreateRenderBackend();
         ASSERT_NE(backend, nullptr);
         rt_->AddSystem(std::make_unique<RenderSystem>(std::move(backend)));
+        rt_->System<RenderSystem>().backend().SetKeepScreen(true);  // pictures are read back
         window_->AttachScreen(rt_->System<ScreenSystem>());
         content::RegisterScenes(rt_->scenes());
     }
@@ -48,10 +49,7 @@ class MenuGl : public ::testing::TestWithParam<bool> {
     }
     // Keeps the screen as a PNG and checks it is a picture of many colours.
     void Shoot(const std::string& name) {
-        Run(1);
-        // The window keeps no picture after it is shown: the frame to be saved is kept.
-        rt_->System<RenderSystem>().backend().RequestScreenReadBack();
-        Run(1);
+        Run(2);
         std::vector<uint8_t> px;
         int w = 0, h = 0;
         ASSERT_TRUE(rt_->System<RenderSystem>().backend().ReadScreenPixels(px, w, h));

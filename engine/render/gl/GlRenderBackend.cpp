@@ -111,8 +111,8 @@ class GlRenderBackend : public RenderBackend {
         surface_.DrawableSize(dw, dh);
         // Offscreen when the frame is to be read back, or cannot be drawn into the window as
         // it is (no depth and stencil there, or a size that is still changing).
-        offscreen_ =
-            readBackRequested_ || !windowDepthStencil_ || dw != screenWidth || dh != screenHeight;
+        offscreen_ = keepScreen_ || readBackRequested_ || !windowDepthStencil_ ||
+                     dw != screenWidth || dh != screenHeight;
         readBackRequested_ = false;
         keptFrame_ = false;
         inFrame_ = true;
@@ -300,6 +300,7 @@ class GlRenderBackend : public RenderBackend {
     }
 
     void RequestScreenReadBack() override { readBackRequested_ = true; }
+    void SetKeepScreen(bool keep) override { keepScreen_ = keep; }
 
     bool ReadScreenPixels(std::vector<uint8_t>& rgba, int& width, int& height) override {
         if (!keptFrame_ || !screen_ || !screen_->rendered) return false;
@@ -516,6 +517,7 @@ class GlRenderBackend : public RenderBackend {
     bool screenCleared_ = false;
     bool windowDepthStencil_ = false;
     bool readBackRequested_ = false;
+    bool keepScreen_ = false;
     bool inFrame_ = false;
     bool offscreen_ = true;   // this frame draws the screen into `screen_`
     bool keptFrame_ = false;  // the last finished frame's picture is in `screen_`
