@@ -63,14 +63,4 @@ inline void Sun() {
 }  // namespace picture
 
 // The fixture of the course pictures: a runtime drawing through a hidden GL window.
-class RenderGl : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        if (std::string why = gl_.Open(); !why.empty()) GTEST_SKIP() << why;
-        rt_ = gl_.rt.get();
-    }
-    void TearDown() override { gl_.Close(); }
-
-    GlTestWindow gl_;
-    engine::Runtime* rt_ = nullptr;
-};
+class RenderGl : public GlFixture {};
