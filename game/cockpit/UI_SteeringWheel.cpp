@@ -58,16 +58,9 @@ void UI_SteeringWheel::Awake() {
         horn->onClick().AddListener([this] { OnClickBtn_Horn(); }, this);
     }
 
-    if (Graphic* g = UI_Element.get()) {
-        auto* trigger = g->GetComponent<EventTrigger>();
-        if (!trigger) trigger = g->gameObject()->AddComponent<EventTrigger>();
-        trigger->Add(
-            EventTriggerType::PointerDown, [this](PointerEventData& e) { Press(e); }, this);
-        trigger->Add(
-            EventTriggerType::Drag, [this](PointerEventData& e) { Drag(e); }, this);
-        trigger->Add(
-            EventTriggerType::PointerUp, [this](PointerEventData& e) { Release(e); }, this);
-    }
+    wheel_turn::Hook(
+        UI_Element.get(), this, [this](PointerEventData& e) { Press(e); },
+        [this](PointerEventData& e) { Drag(e); }, [this](PointerEventData& e) { Release(e); });
 
     if (GameObject* numbers = numbObject.get()) {
         numberParent = numbers->transform()->Find("list_img");

@@ -9,10 +9,9 @@ namespace {
 
 constexpr std::string_view kOwner = "UI_Tutorial_Step";
 
-void ShowChild(GameObject* panel, std::string_view name, bool on) {
-    if (!panel) return;
-    if (Transform* hand = part_lookup::Find(panel->transform(), name, kOwner))
-        hand->gameObject()->SetActive(on);
+GameObject* FindHand(const GameObject* panel, std::string_view name) {
+    Transform* hand = panel ? part_lookup::Find(panel->transform(), name, kOwner) : nullptr;
+    return hand ? hand->gameObject() : nullptr;
 }
 
 }  // namespace
@@ -22,6 +21,19 @@ void UI_Tutorial_Step::Awake() {
     if (Transform* mask = part_lookup::Find(transform(), "ImgMask", kOwner)) {
         objMask = mask->gameObject();
         objMask->SetActive(false);
+    }
+    // The first and the last step show no hand.
+    const int n = static_cast<int>(objStep.size());
+    hands_.assign(objStep.size(), Hands{});
+    for (int i = 0; i < n; ++i) {
+        GameObject* panel = objStep[static_cast<size_t>(i)].get();
+        Hands& h = hands_[static_cast<size_t>(i)];
+        if (i == kTwoHandStep) {
+            h.left = FindHand(panel, "Imghand_left");
+            h.right = FindHand(panel, "Imghand_right");
+        } else if (i >= 1 && i <= n - 2) {
+            h.one = FindHand(panel, "Imghand");
+        }
     }
 }
 
@@ -33,15 +45,16 @@ void UI_Tutorial_Step::ViewStepUI(int index) {
     CloseHand(index);
 }
 
+void UI_Tutorial_Step::Show(const Ref<GameObject>& hand, bool on) {
+    if (GameObject* h = hand.get()) h->SetActive(on);
+}
+
 void UI_Tutorial_Step::SetHands(int index, bool on) {
-    const int n = static_cast<int>(objStep.size());
-    if (index == kTwoHandStep && index < n) {
-        GameObject* panel = objStep[static_cast<size_t>(index)].get();
-        ShowChild(panel, "Imghand_left", on);
-        ShowChild(panel, "Imghand_right", on);
-    } else if (index >= 1 && index <= n - 2) {
-        ShowChild(objStep[static_cast<size_t>(index)].get(), "Imghand", on);
-    }
+    if (index < 0 || static_cast<size_t>(index) >= hands_.size()) return;
+    const Hands& h = hands_[static_cast<size_t>(index)];
+    Show(h.one, on);
+    Show(h.left, on);
+    Show(h.right, on);
 }
 
 void UI_Tutorial_Step::ViewHand(int index) {
@@ -53,7 +66,6 @@ void UI_Tutorial_Step::CloseHand(int index) {
 }
 
 void UI_Tutorial_Step::Reset() {
-    if (static_cast<size_t>(kTwoHandStep) < objStep.size())
-        ShowChild(objStep[kTwoHandStep].get(), "Imghand_left", true);
+    if (static_cast<size_t>(kTwoHandStep) < hands_.size()) Show(hands_[kTwoHandStep].left, true);
     ViewStepUI(-1);
 }

@@ -36,4 +36,11 @@ class UI_Tutorial_Step : public engine::Component {
 
   private:
     void SetHands(int index, bool on);
+    static void Show(const engine::Ref<engine::GameObject>& hand, bool on);
+
+    // Per step panel, found when created: its one hand, or its left and right hands.
+    struct Hands {
+        engine::Ref<engine::GameObject> one, left, right;
+    };
+    std::vector<Hands> hands_;
 };

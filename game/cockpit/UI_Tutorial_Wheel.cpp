@@ -1,7 +1,6 @@
 #include "game/cockpit/UI_Tutorial_Wheel.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/EventTrigger.h"
 #include "game/cockpit/WheelTurn.h"
 #include "game/frame/EventName.h"
 #include "game/frame/EventTriggerExt.h"
@@ -12,14 +11,9 @@ void UI_Tutorial_Wheel::Start() {
     if (Graphic* g = UI_Element.get()) {
         // The tutorial may have pointed the wheel at the driving wheel's picture already.
         if (!rectT) rectT = g->rectTransform();
-        auto* trigger = g->GetComponent<EventTrigger>();
-        if (!trigger) trigger = g->gameObject()->AddComponent<EventTrigger>();
-        trigger->Add(
-            EventTriggerType::PointerDown, [this](PointerEventData& e) { Press(e); }, this);
-        trigger->Add(
-            EventTriggerType::Drag, [this](PointerEventData& e) { Drag(e); }, this);
-        trigger->Add(
-            EventTriggerType::PointerUp, [this](PointerEventData& e) { Release(e); }, this);
+        wheel_turn::Hook(
+            g, this, [this](PointerEventData& e) { Press(e); },
+            [this](PointerEventData& e) { Drag(e); }, [this](PointerEventData& e) { Release(e); });
     }
     TakeCentre();
 }

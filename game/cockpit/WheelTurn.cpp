@@ -1,6 +1,10 @@
 #include "game/cockpit/WheelTurn.h"
 
 #include <cmath>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/EventTrigger.h"
 
 using namespace engine;
 
@@ -25,6 +29,16 @@ float Turn(Vector2 prevOffset, float prevBearing, Vector2 offset, float bearing)
     const float cross = prevOffset.x * offset.y - prevOffset.y * offset.x;
     const float dot = Vector2::Dot(prevOffset, offset);
     return -std::atan2(cross, dot) * Mathf::Rad2Deg;
+}
+
+void Hook(Graphic* picture, const Object* owner, PointerHook press, PointerHook drag,
+          PointerHook release) {
+    if (!picture) return;
+    auto* trigger = picture->GetComponent<EventTrigger>();
+    if (!trigger) trigger = picture->gameObject()->AddComponent<EventTrigger>();
+    trigger->Add(EventTriggerType::PointerDown, std::move(press), owner);
+    trigger->Add(EventTriggerType::Drag, std::move(drag), owner);
+    trigger->Add(EventTriggerType::PointerUp, std::move(release), owner);
 }
 
 }  // namespace wheel_turn

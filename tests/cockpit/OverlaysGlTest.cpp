@@ -7,13 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <set>
 #include <string>
-#include <vector>
 
 #include "engine/platform/Window.h"
-#include "engine/render/ImageFile.h"
 #include "engine/render/Render.h"
 #include "frame/DriveSceneKit.h"
 #include "game/cockpit/UI_Check.h"
@@ -28,6 +24,7 @@
 #include "game/cockpit/UI_Panel_Tutorial.h"
 #include "game/cockpit/UI_StepQuestion.h"
 #include "game/cockpit/UI_Tutorial_Step.h"
+#include "tools/GlShot.h"
 
 using namespace drivescenetest;
 
@@ -52,6 +49,7 @@ class CockpitGl : public ::testing::TestWithParam<bool> {
         auto backend = window_->CreateRenderBackend();
         ASSERT_NE(backend, nullptr);
         rt_->AddSystem(std::make_unique<RenderSystem>(std::move(backend)));
+        rt_->System<RenderSystem>().backend().SetKeepScreen(true);  // pictures are read back
         window_->AttachScreen(rt_->System<ScreenSystem>());
         content::RegisterScenes(rt_->scenes());
         Run(2);
@@ -91,22 +89,13 @@ class CockpitGl : public ::testing::TestWithParam<bool> {
     // Keeps the screen as a PNG and checks it is a picture of many colours.
     void Shoot(const std::string& name) {
         Run(2);
-        std::vector<uint8_t> px;
-        int w = 0, h = 0;
-        ASSERT_TRUE(rt_->System<RenderSystem>().backend().ReadScreenPixels(px, w, h));
-        std::set<uint32_t> colours;
-        for (size_t i = 0; i + 3 < px.size() && colours.size() < 200; i += 4 * 97)
-            colours.insert(px[i] | px[i + 1] << 8 | px[i + 2] << 16);
-        EXPECT_GE(colours.size(), 20u) << name << " looks blank";
-        const char* dir = std::getenv("DRIVESIM_ARTIFACTS");
-        const std::string folder = dir ? dir : "/tmp";
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
-        const std::string path =
-            folder + "/cockpit-" + (portrait() ? "portrait-" : "landscape-") + name + ".png";
-        std::string error;
-        EXPECT_TRUE(WritePng(path, w, h, px, &error)) << error;
-        EXPECT_EQ(h > w, portrait()) << name;
+        const GlShot shot = ShootScreen(
+            rt_->System<RenderSystem>(),
+            std::string("cockpit-") + (portrait() ? "portrait-" : "landscape-") + name + ".png");
+        ASSERT_TRUE(shot.read);
+        EXPECT_GE(shot.colours, 20u) << name << " looks blank";
+        EXPECT_TRUE(shot.written) << shot.error;
+        EXPECT_EQ(shot.height > shot.width, portrait()) << name;
     }
 
     TempDataDir data_;

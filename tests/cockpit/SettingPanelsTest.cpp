@@ -61,7 +61,10 @@ struct PanelRig : DriveSceneRig {
         Info().keSanPos = 1;
         Load(scene);
         RunUntilStarted();
-        auto* c = GameController_KeMuSan::GetInstance();
+        DriveSceneController* c =
+            scene < kKeMuSanPortrait
+                ? static_cast<DriveSceneController*>(GameController_KeMuEr::GetInstance())
+                : GameController_KeMuSan::GetInstance();
         ui = c->uI_Control.get();
         car = c->carControl.get();
         events = GameObject::Create("Events")->AddComponent<PanelEvents>();
@@ -160,31 +163,37 @@ TEST_F(SettingPanels, ConfirmingSavesTheSettingsFileAndClosingKeepsTheChangesUns
     EXPECT_FALSE(Mirrors()->gameObject()->activeSelf());
 }
 
-TEST_F(SettingPanels, TheSizeSlidersScaleTheWheelAndThePedalsAndTheStoredSizesTakeEffect) {
-    // Stored sizes, the wheel's at the slider's own starting value.
-    Info().wheelSlider = 0;
-    Info().gearsSlider = 0.5f;
-    (*Info().btnList) = {false, false, false, true, false, true};
-    Info().chair_x = -1;
-    Info().chair_y = 2;
-    SaveSettings(true);
-    Open();
-    EXPECT_FLOAT_EQ(Wheel()->transform()->localScale().x, 0.7f);
-    EXPECT_FLOAT_EQ(Hud()->uI_Power_Manual->transform()->localScale().x, 0.85f);
-    EXPECT_FALSE(Hud()->glasses_left->gameObject()->activeSelf());
-    EXPECT_TRUE(Wheel()->numbObject->activeSelf());
-    EXPECT_TRUE(Wheel()->isAutoReleased);
-    EXPECT_EQ(Settings()->bl_onOff, Info().btnList);
-    EXPECT_EQ(Shown(Seat()->marksX()), 1);
-    EXPECT_EQ(Shown(Seat()->marksY()), 5);
+// Both scene controllers give the panels the stored settings; a fresh runtime per scene.
+TEST(SettingPanelsStartUp, TheStoredSizesOptionsAndSeatTakeEffectInBothSubjects) {
+    for (int scene : {kKeMuSanLandscape, kKeMuErLandscape}) {
+        SCOPED_TRACE(scene);
+        PanelRig r;
+        // The wheel's size stands at the slider's own starting value.
+        r.Info().wheelSlider = 0;
+        r.Info().gearsSlider = 0.5f;
+        (*r.Info().btnList) = {false, false, false, true, false, true};
+        r.Info().chair_x = -1;
+        r.Info().chair_y = 2;
+        r.SaveSettings(true);
+        r.Open(scene);
+        EXPECT_FLOAT_EQ(r.Wheel()->transform()->localScale().x, 0.7f);
+        EXPECT_FLOAT_EQ(r.Hud()->uI_Power_Manual->transform()->localScale().x, 0.85f);
+        EXPECT_FALSE(r.Hud()->glasses_left->gameObject()->activeSelf());
+        EXPECT_TRUE(r.Wheel()->numbObject->activeSelf());
+        EXPECT_TRUE(r.Wheel()->isAutoReleased);
+        EXPECT_FALSE(r.car->carLine->isOpen);
+        EXPECT_EQ(r.Settings()->bl_onOff, r.Info().btnList);
+        EXPECT_EQ(PanelRig::Shown(r.Seat()->marksX()), 1);
+        EXPECT_EQ(PanelRig::Shown(r.Seat()->marksY()), 5);
 
-    Settings()->slider_steering->SetValue(1);
-    Settings()->slider_gears->SetValue(0);
-    EXPECT_FLOAT_EQ(Wheel()->transform()->localScale().x, 1.0f);
-    EXPECT_FLOAT_EQ(Hud()->uI_Power_Manual->transform()->localScale().x, 0.7f);
-    EXPECT_FLOAT_EQ(Hud()->uI_Power_Auto->transform()->localScale().x, 0.7f);
-    EXPECT_EQ(Info().wheelSlider, 1);
-    EXPECT_EQ(Info().gearsSlider, 0);
+        r.Settings()->slider_steering->SetValue(1);
+        r.Settings()->slider_gears->SetValue(0);
+        EXPECT_FLOAT_EQ(r.Wheel()->transform()->localScale().x, 1.0f);
+        EXPECT_FLOAT_EQ(r.Hud()->uI_Power_Manual->transform()->localScale().x, 0.7f);
+        EXPECT_FLOAT_EQ(r.Hud()->uI_Power_Auto->transform()->localScale().x, 0.7f);
+        EXPECT_EQ(r.Info().wheelSlider, 1);
+        EXPECT_EQ(r.Info().gearsSlider, 0);
+    }
 }
 
 TEST_F(SettingPanels, WithoutASettingsFileThePanelsStartFromTheDefaults) {
