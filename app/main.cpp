@@ -1,7 +1,8 @@
 // The desktop host of the simulator: it stands in for the phone app that embeds the game.
 // It opens the window (or runs headless), turns the mouse and the keys into touches (the key
-// table is in content/cockpit/CockpitKeys.cpp), passes the launch string to the game once the first
-// scene has started, and ends the program (exit 0) when the game hands control back.
+// table is in content/cockpit/CockpitKeys.cpp), opens the menu (or the scene --scene names),
+// passes the launch string to the game once the first scene has started, and ends the program
+// (exit 0) when the game hands control back.
 
 #include <chrono>
 #include <cstdio>
@@ -11,9 +12,8 @@
 #include <string>
 
 #include "app/CommandLine.h"
-#include "app/HostReceiver.h"
 #include "content/cockpit/CockpitKeys.h"
-#include "content/scenes/DevDriveScene.h"
+#include "content/scenes/SceneRegistry.h"
 #include "engine/core/DevFlags.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -23,6 +23,29 @@
 #include "engine/platform/Window.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Selectable.h"
+#include "game/frame/AppUtil.h"
+#include "game/frame/ScreenOrientationDetector.h"
+
+namespace {
+
+// The menu's back buttons (landscape and portrait title bars); the one on screen is pressed.
+constexpr const char* kBackButtons[] = {"Canvas/UI_Panel_SceneChange/Bg/ImgBg_H/Btn_back",
+                                        "Canvas/UI_Panel_SceneChange/Bg/ImgBg_V/Btn_back"};
+
+// The learner's leaving, as a press of the menu's back button.
+void PressBack(int frame) {
+    for (const char* path : kBackButtons)
+        if (engine::GameObject* go = engine::GameObject::Find(path))
+            if (auto* button = go->GetComponent<engine::Button>()) {
+                engine::Log::Info("Pressing the menu's back button after frame {0}", frame);
+                button->Press();
+                return;
+            }
+    engine::Log::Error("No back button on screen to press after frame {0}", frame);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CommandLineOptions opt;
@@ -83,13 +106,19 @@ int main(int argc, char** argv) {
         quit = true;
     });
 
-    // Until the game's own scenes exist, the development drive scene is the only one.
-    const int returnAfter = opt.returnAfter;
-    rt.scenes().Register(0, "DevDriveScene", [returnAfter] {
-        BuildHostReceiver(returnAfter);
-        content::BuildDevDriveScene();
-    });
-    rt.scenes().LoadNow(0);
+    content::RegisterScenes(rt.scenes());
+    if (opt.scene.empty()) {
+        rt.scenes().LoadNow(content::kMainSceneIndex);
+    } else {
+        if (!rt.scenes().HasScene(opt.scene)) {
+            std::fprintf(stderr, "drivesim: --scene %s: no scene of that name\n",
+                         engine::Log::Outside(opt.scene).c_str());
+            return 2;
+        }
+        // A scene opened directly reads the orientation from the detector, as after the menu.
+        ScreenOrientationDetector::Instance()->RotationScreen(screen.height() > screen.width());
+        rt.scenes().LoadNow(opt.scene);
+    }
 
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
@@ -108,7 +137,8 @@ int main(int argc, char** argv) {
             rt.Frame(std::min<int64_t>(micros, 100000));
         }
         // The phone host sends the launch string once the first scene runs.
-        if (frame == 0) host.Deliver(kHostReceiverObject, kHostReceiverMethod, opt.launch);
+        if (frame == 0) host.Deliver(AppUtil::kObjectName, AppUtil::kReceiveMethod, opt.launch);
+        if (frame + 1 == opt.returnAfter) PressBack(frame + 1);
     }
 
     if (!opt.screenshot.empty()) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/vehicle/CarBody.h"
 #include "content/vehicle/CarRigBuilders.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -66,7 +67,6 @@ const std::array<CarModel, kCarModelCount> kModels{{
 
 constexpr float kBodyClearance = 0.22f;  // underside of the body collider above the ground
 constexpr float kBumperDepth = 0.10f;
-constexpr float kTyreWidth = 0.2f;
 // Stiff tyres: the drive model writes the wheel speed every frame and expects the car to follow
 // it closely. Full grip within 0.2 % slip keeps the car within about 0.2 % of the written speed
 // while the drive holds it on a 10 % slope at 1 km/h (1 % slip left it 1 % off).
@@ -76,41 +76,9 @@ constexpr float kSidewaysGripSlip = 0.01f;
 // locks the wheels, so a full brake stops the car at about 0.75 g, as a real compact car does.
 constexpr float kSlidingFriction = 0.75f;
 
-std::shared_ptr<Material> Paint(const char* name, Color c) {
-    auto m = std::make_shared<Material>(name);
-    m->SetColor(c);
-    return m;
-}
-
-struct Materials {
-    std::shared_ptr<Material> paint, glass, tyre, metal, trim, needle;
-};
-
-GameObject* Part(PrimitiveType type, const char* name, Transform* parent, Vector3 position,
-                 Vector3 scale, const std::shared_ptr<Material>& material,
-                 Vector3 euler = Vector3{}) {
-    GameObject* go = CreatePrimitive(type, name, parent);
-    Transform* t = go->transform();
-    t->SetLocalPositionAndRotation(position, Quaternion::Euler(euler));
-    t->SetLocalScale(scale);
-    go->GetComponent<MeshRenderer>()->SetSharedMaterial(material);
-    return go;
-}
-
-Transform* Empty(const char* name, Transform* parent, Vector3 position = Vector3{}) {
-    Transform* t = GameObject::Create(name, parent)->transform();
-    t->SetLocalPosition(position);
-    return t;
-}
-
-// A tyre with a spoke across it, so that the spin shows, on a hub that turns about its x axis.
-void WheelMeshes(Transform* hub, float radius, const Materials& m, float side) {
-    // The cylinder primitive stands along Y; turned about Z it lies along the axle.
-    Part(PrimitiveType::Cylinder, "Tyre", hub, Vector3{},
-         {2 * radius, kTyreWidth * 0.5f, 2 * radius}, m.tyre, {0, 0, 90});
-    Part(PrimitiveType::Box, "Spoke", hub, {side * 0.11f, 0, 0}, {0.02f, 1.6f * radius, 0.08f},
-         m.metal);
-}
+using carparts::Empty;
+using carparts::Paint;
+using carparts::Part;
 
 WheelCollider* Wheel(Transform* root, const char* name, Vector3 at, float radius) {
     GameObject* go = GameObject::Create(name, root);
@@ -145,12 +113,9 @@ std::string_view CarTemplateName(int carNumb) {
 
 GameObject* BuildCar(const CarModel& c) {
     ConstructionBatch batch;
-    Materials m{Paint("CarPaint", c.paint),
-                Paint("CarGlass", {0.12f, 0.16f, 0.2f, 1}),
-                Paint("CarTyre", {0.08f, 0.08f, 0.08f, 1}),
-                Paint("CarMetal", {0.62f, 0.62f, 0.64f, 1}),
-                Paint("CarTrim", {0.18f, 0.18f, 0.19f, 1}),
-                Paint("CarNeedle", {0.95f, 0.35f, 0.1f, 1})};
+    const auto trim = Paint("CarTrim", {0.18f, 0.18f, 0.19f, 1});
+    const auto metal = Paint("CarMetal", {0.62f, 0.62f, 0.64f, 1});
+    const auto needleColour = Paint("CarNeedle", {0.95f, 0.35f, 0.1f, 1});
 
     GameObject* car = GameObject::Create(std::string(c.name));
     Transform* root = car->transform();
@@ -187,64 +152,29 @@ GameObject* BuildCar(const CarModel& c) {
 
     control->centerOfMass = Empty("CenterOfMass", root, c.centerOfMass);
 
-    // Wheel models at the wheel centres with the car at rest.
-    struct WheelPlace {
-        const char* model;
-        const char* spin;
-        float x, z;
-    };
-    const WheelPlace places[] = {{"WheelModel_F_L", "Disc_F_L", -halfTrack, halfBase},
-                                 {"WheelModel_F_R", "Disc_F_R", halfTrack, halfBase},
-                                 {"WheelModel_B_L", "Spin_B_L", -halfTrack, -halfBase},
-                                 {"WheelModel_B_R", "Spin_B_R", halfTrack, -halfBase}};
-    Transform* models[4];
-    Transform* hubs[4];
-    for (int i = 0; i < 4; ++i) {
-        const WheelPlace& p = places[i];
-        models[i] = Empty(p.model, root, {p.x, c.wheelRadius, p.z});
-        hubs[i] = Empty(p.spin, models[i]);
-        float outward = p.x < 0 ? -1.0f : 1.0f;
-        WheelMeshes(hubs[i], c.wheelRadius, m, outward);
-        if (i < 2) {
-            // The brake disc inboard of the front tyre turns with it.
-            Part(PrimitiveType::Cylinder, "BrakeDisc", hubs[i], {-outward * 0.12f, 0, 0},
-                 {1.2f * c.wheelRadius, 0.012f, 1.2f * c.wheelRadius}, m.metal, {0, 0, 90});
-        }
-    }
-    control->wheelModel_F_L = models[0];
-    control->wheelModel_F_R = models[1];
-    control->wheelModel_B_L = models[2];
-    control->wheelModel_B_R = models[3];
-    control->discBrake_F_L = hubs[0];
-    control->discBrake_F_R = hubs[1];
-
-    // Painted body: lower body, cabin and windows.
-    Transform* shellMeshes = Empty("Shell", root);
-    const float midZ = (front + rear) * 0.5f;
-    const float beltLine = 0.95f;
-    Part(PrimitiveType::Box, "Lower", shellMeshes, {0, (0.3f + beltLine) * 0.5f, midZ},
-         {c.width, beltLine - 0.3f, c.length}, m.paint);
-    // The cabin stops under the roof's top face: faces in one plane would fight over depth.
-    const float cabinTop = c.height - 0.02f;
-    Part(PrimitiveType::Box, "Cabin", shellMeshes, {0, (beltLine + cabinTop) * 0.5f, midZ - 0.25f},
-         {c.width - 0.14f, cabinTop - beltLine, c.length * 0.5f}, m.glass);
-    Part(PrimitiveType::Box, "Roof", shellMeshes, {0, c.height - 0.02f, midZ - 0.3f},
-         {c.width - 0.18f, 0.04f, c.length * 0.42f}, m.paint);
+    const CarBodyParts parts = BuildCarBody(root, c);
+    control->wheelModel_F_L = parts.wheelModels[0];
+    control->wheelModel_F_R = parts.wheelModels[1];
+    control->wheelModel_B_L = parts.wheelModels[2];
+    control->wheelModel_B_R = parts.wheelModels[3];
+    control->discBrake_F_L = parts.hubs[0];
+    control->discBrake_F_R = parts.hubs[1];
 
     // Driver's place (left-hand drive): steering wheel and the two gauges behind it.
     const Vector3 eye{-0.37f, c.height - 0.29f, -0.25f};
     Transform* dash = Empty("Dashboard", root);
     Transform* wheel = Empty("SteeringWheel", dash, {eye.x, 0.93f, eye.z + 0.45f});
     wheel->SetLocalEulerAngles({-22, 0, 0});  // the column leans towards the driver
-    Part(PrimitiveType::Cylinder, "Rim", wheel, Vector3{}, {0.38f, 0.015f, 0.38f}, m.trim,
+    Part(PrimitiveType::Cylinder, "Rim", wheel, Vector3{}, {0.38f, 0.015f, 0.38f}, trim,
          {90, 0, 0});
-    Part(PrimitiveType::Box, "Spoke", wheel, Vector3{}, {0.34f, 0.04f, 0.02f}, m.metal);
+    Part(PrimitiveType::Box, "Spoke", wheel, Vector3{}, {0.34f, 0.04f, 0.02f}, metal);
     control->SteeringWheel = wheel;
     auto needle = [&](const char* name, float x) {
         Transform* pivot = Empty(name, dash, {x, 1.0f, eye.z + 0.62f});
         pivot->SetLocalEulerAngles({-15, 0, 0});
         // Points up at rest; the gauge turns it about its z axis.
-        Part(PrimitiveType::Box, "Hand", pivot, {0, 0.025f, 0}, {0.006f, 0.05f, 0.004f}, m.needle);
+        Part(PrimitiveType::Box, "Hand", pivot, {0, 0.025f, 0}, {0.006f, 0.05f, 0.004f},
+             needleColour);
         return pivot;
     };
     control->transRot_km = needle("Needle_km", eye.x - 0.08f);

@@ -132,6 +132,16 @@ void SceneManager::LoadNow(int buildIndex) {
     Switch(entry);
 }
 
+void SceneManager::LoadNow(std::string_view name) {
+    const Entry* e = FindEntry(name);
+    if (!e) {
+        Log::Error("Scene '{0}' couldn't be loaded: it is not registered", Log::Outside(name));
+        return;
+    }
+    Entry entry = *e;
+    Switch(entry);
+}
+
 void SceneManager::Switch(const Entry& entry) {
     Scene* old = active_;
     runtime_.TearDownScene(*old);

@@ -58,8 +58,9 @@ class SceneManager {
 
     // Runs the pending switch, if any (end of frame).
     void ProcessPending();
-    // Builds `buildIndex` now (start-up).
+    // Builds `buildIndex` (or the scene named `name`) now (start-up).
     void LoadNow(int buildIndex);
+    void LoadNow(std::string_view name);
 
   private:
     struct Entry {

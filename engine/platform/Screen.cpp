@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 std::string_view ToString(ScreenOrientation o) {
@@ -19,16 +21,31 @@ std::string_view ToString(ScreenOrientation o) {
     return "Unknown";
 }
 
+bool ScreenSystem::ShapeMatches(ScreenOrientation o) const {
+    return IsPortrait(o) == (height_ > width_) || width_ == height_;
+}
+
 ScreenOrientation ScreenSystem::orientation() const {
-    const bool tall = height_ > width_;
-    if (IsPortrait(requested_) == tall) return requested_;
-    return tall ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft;
+    if (ShapeMatches(requested_) || kept_) return requested_;
+    return height_ > width_ ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft;
 }
 
 void ScreenSystem::RequestOrientation(ScreenOrientation o) {
     requested_ = o;
-    const bool tall = height_ > width_;
-    if (IsPortrait(o) != tall && width_ != height_) SetSize(height_, width_);
+    kept_ = false;
+    turnPending_ = !ShapeMatches(o);
+    if (!turnPending_) return;
+    turnFrames_ = 0;
+    SetSize(height_, width_);
+}
+
+void ScreenSystem::OnInput(Runtime&) {
+    if (!turnPending_ || ++turnFrames_ < kTurnWaitFrames) return;
+    turnPending_ = false;
+    if (ShapeMatches(requested_)) return;
+    kept_ = true;
+    Log::Warning("The window kept its shape {0}x{1}: the game is told it turned to {2}", width_,
+                 height_, ToString(requested_));
 }
 
 void ScreenSystem::SetSize(int width, int height) {
@@ -40,6 +57,10 @@ void ScreenSystem::SetSize(int width, int height) {
 void ScreenSystem::OnDeviceResized(int width, int height) {
     width_ = std::max(width, 1);
     height_ = std::max(height, 1);
+    if (!ShapeMatches(requested_)) return;
+    // The device has turned (or the user has shaped the window as asked).
+    turnPending_ = false;
+    kept_ = false;
 }
 
 int Screen::width() {

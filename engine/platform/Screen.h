@@ -2,6 +2,9 @@
 // The screen the game draws on: its size in pixels and its orientation. On the desktop the
 // window plays the device: its shape is the orientation, and a request for the other
 // orientation turns the window (swaps its width and height), so a request always completes.
+// A window manager may keep the window's shape: when the device has not taken the turned
+// shape within kTurnWaitFrames frames, one warning is logged and the requested orientation is
+// reported all the same, so that whoever waits for the turn is not left waiting for good.
 // Headless, the size is whatever was set (1920 × 1080 at first) and a request turns it too.
 
 #include <string_view>
@@ -28,6 +31,9 @@ class ScreenDevice {
 // The screen state of one runtime.
 class ScreenSystem : public RuntimeSystem {
   public:
+    // Frames a device has to take the turned shape (a window manager answers within a few).
+    static constexpr int kTurnWaitFrames = 30;
+
     int width() const { return width_; }
     int height() const { return height_; }
     ScreenOrientation orientation() const;
@@ -39,12 +45,21 @@ class ScreenSystem : public RuntimeSystem {
     // The device reports its size (window resized by the user or the window manager).
     void OnDeviceResized(int width, int height);
     void AttachDevice(ScreenDevice* device) { device_ = device; }
+    // The device kept its shape against the last request.
+    bool shapeKept() const { return kept_; }
+
+    void OnInput(Runtime&) override;
 
   private:
+    bool ShapeMatches(ScreenOrientation o) const;
+
     int width_ = 1920;
     int height_ = 1080;
     ScreenOrientation requested_ = ScreenOrientation::LandscapeLeft;
     ScreenDevice* device_ = nullptr;
+    bool turnPending_ = false;
+    int turnFrames_ = 0;
+    bool kept_ = false;
 };
 
 // Static view of the current runtime's screen.

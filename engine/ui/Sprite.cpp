@@ -16,6 +16,14 @@ SpriteTexture::SpriteTexture(int width, int height)
       height_(std::max(1, height)),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_)) {}
 
+SpriteTexture::SpriteTexture(int width, int height, std::vector<Rgba8> pixels)
+    : SpriteTexture(0, 0) {
+    width_ = std::max(1, width);
+    height_ = std::max(1, height);
+    pixels_ = std::move(pixels);
+    pixels_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+}
+
 Rgba8 SpriteTexture::GetPixel(int x, int y) const {
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);

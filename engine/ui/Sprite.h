@@ -21,6 +21,8 @@ struct Rgba8 {
 class SpriteTexture {
   public:
     SpriteTexture(int width, int height);
+    // Takes `pixels` (width × height, row 0 at the bottom) as they are.
+    SpriteTexture(int width, int height, std::vector<Rgba8> pixels);
 
     uint32_t id() const { return id_; }
     int width() const { return width_; }

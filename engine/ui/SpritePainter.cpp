@@ -18,8 +18,9 @@ Rgba8 PixelImage::At(int x, int y) const {
 }
 
 namespace {
+// Rounds half up, as lround does for these non-negative values, without the library call.
 uint8_t ToByte(float v) {
-    return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f));
+    return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f);
 }
 }  // namespace
 
@@ -33,11 +34,28 @@ void PixelImage::Blend(int x, int y, Color c, float coverage) {
     Rgba8& d =
         pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
     float sa = c.a * coverage;
+    if (sa >= 1) {  // opaque: nothing of the old pixel shows
+        d = {ToByte(c.r), ToByte(c.g), ToByte(c.b), 255};
+        return;
+    }
     float da = d.a / 255.0f;
     float oa = sa + da * (1 - sa);
     if (oa <= 0) return;
     auto ch = [&](float s, uint8_t dv) { return (s * sa + dv / 255.0f * da * (1 - sa)) / oa; };
     d = {ToByte(ch(c.r, d.r)), ToByte(ch(c.g, d.g)), ToByte(ch(c.b, d.b)), ToByte(oa)};
+}
+
+void PixelImage::FillVerticalGradient(Rect r, Color bottom, Color top) {
+    const int y0 = std::max(0, static_cast<int>(std::floor(r.yMin())));
+    const int y1 = std::min(height_, static_cast<int>(std::ceil(r.yMax())));
+    const int x0 = std::max(0, static_cast<int>(std::floor(r.xMin())));
+    const int x1 = std::min(width_, static_cast<int>(std::ceil(r.xMax())));
+    for (int y = y0; y < y1; ++y) {
+        const float t = r.height > 0 ? (static_cast<float>(y) + 0.5f - r.yMin()) / r.height : 0;
+        const Color c = Color::Lerp(bottom, top, Mathf::Clamp01(t));
+        for (int x = x0; x < x1; ++x)
+            Blend(x, y, c, 1);
+    }
 }
 
 template <typename Sdf>
@@ -58,11 +76,44 @@ void PixelImage::FillRoundedRect(Rect r, float radius, Color c) {
     radius = std::clamp(radius, 0.0f, std::min(r.width, r.height) * 0.5f);
     Vector2 centre = r.center();
     Vector2 half{r.width * 0.5f - radius, r.height * 0.5f - radius};
-    Cover(r.xMin(), r.yMin(), r.xMax(), r.yMax(), c, [&](Vector2 p) {
+    auto sdf = [&](Vector2 p) {
         Vector2 q{std::fabs(p.x - centre.x) - half.x, std::fabs(p.y - centre.y) - half.y};
         Vector2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
         return outside.magnitude() + std::min(std::max(q.x, q.y), 0.0f) - radius;
-    });
+    };
+    // Pixels whose distance is at most -0.5 are fully covered: per row they form one span,
+    // which is filled directly; only the pixels along the outline need the distance.
+    const int ix0 = std::max(0, static_cast<int>(std::floor(r.xMin() - 1)));
+    const int iy0 = std::max(0, static_cast<int>(std::floor(r.yMin() - 1)));
+    const int ix1 = std::min(width_ - 1, static_cast<int>(std::ceil(r.xMax() + 1)));
+    const int iy1 = std::min(height_ - 1, static_cast<int>(std::ceil(r.yMax() + 1)));
+    const float inner = radius - 0.5f;
+    const Rgba8 solid{ToByte(c.r), ToByte(c.g), ToByte(c.b), 255};
+    for (int y = iy0; y <= iy1; ++y) {
+        const float py = static_cast<float>(y) + 0.5f;
+        const float qy = std::max(std::fabs(py - centre.y) - half.y, 0.0f);
+        int f0 = ix1 + 1, f1 = ix1;  // the full span, empty unless found
+        if (inner >= 0 && qy <= inner) {
+            const float reach = half.x + std::sqrt(inner * inner - qy * qy);
+            f0 = std::max(ix0, static_cast<int>(std::ceil(centre.x - reach - 0.5f)));
+            f1 = std::min(ix1, static_cast<int>(std::floor(centre.x + reach - 0.5f)));
+        }
+        for (int x = ix0; x <= ix1; ++x) {
+            if (x == f0 && f0 <= f1) {
+                Rgba8* row = &pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_)];
+                if (c.a >= 1) {
+                    std::fill(row + f0, row + f1 + 1, solid);
+                } else {
+                    for (int i = f0; i <= f1; ++i)
+                        Blend(i, y, c, 1);
+                }
+                x = f1;
+                continue;
+            }
+            const float d = sdf(Vector2{static_cast<float>(x) + 0.5f, py});
+            Blend(x, y, c, Mathf::Clamp01(0.5f - d));
+        }
+    }
 }
 
 void PixelImage::FillCircle(Vector2 centre, float radius, Color c) {

@@ -20,8 +20,14 @@ class PixelImage {
     int width() const { return width_; }
     int height() const { return height_; }
     const std::vector<Rgba8>& pixels() const { return pixels_; }
+    // Hands the pixels over (to a texture); the image is empty afterwards.
+    std::vector<Rgba8> TakePixels() && { return std::move(pixels_); }
     Rgba8 At(int x, int y) const;
     void Clear(Color c = Color::clear());
+    // Blends `c` into one pixel with the given coverage (0..1); outside the image: nothing.
+    void BlendPixel(int x, int y, Color c, float coverage) { Blend(x, y, c, coverage); }
+    // A rectangle shaded from `bottom` to `top`.
+    void FillVerticalGradient(Rect r, Color bottom, Color top);
 
     void FillRoundedRect(Rect r, float radius, Color c);
     void FillCircle(Vector2 centre, float radius, Color c);

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Screen.h"
 #include "game/frame/GameInfo.h"
+#include "game/frame/ScreenOrientationDetector.h"
 
 using engine::Input;
 namespace Mathf = engine::Mathf;
@@ -32,8 +32,7 @@ void MouseFollowRotation::Start() {
     x = e.y;
     // Read-back angles lie in 0 .. 360; a camera tilted up reads as a small negative pitch.
     y = Mathf::DeltaAngle(0.0f, e.x);
-    // The orientation detector is not built yet: the screen's shape tells portrait.
-    const bool portrait = engine::Screen::height() > engine::Screen::width();
+    const bool portrait = ScreenOrientationDetector::Instance()->isPortrait;
     maxDistance = portrait ? kPortraitDistance : kLandscapeDistance;
     distance = maxDistance;
     if (target) Place();

@@ -67,7 +67,6 @@ class Receiver : public Component {
 
 TEST(RenderHost, MessageReachesTheReceiversOfTheNamedObjectOnly) {
     Runtime rt;
-    LogCapture log;
     auto& host = rt.System<HostBridge>();
     GameObject* util = GameObject::Create("AppUtil");
     auto* first = util->AddComponent<Receiver>();
@@ -82,36 +81,60 @@ TEST(RenderHost, MessageReachesTheReceiversOfTheNamedObjectOnly) {
     EXPECT_EQ(order.size(), 1u);
     EXPECT_TRUE(other->got.empty());
 
-    EXPECT_FALSE(host.Deliver("AppUtil", "OtherMethod", "x"));
-    EXPECT_FALSE(host.Deliver("Nobody", "ReceiveParameter", "x"));
-    EXPECT_EQ(log.CountContaining("No receiver of host message"), 2);
-
-    // An inactive object gets nothing; a destroyed receiver is forgotten.
-    util->SetActive(false);
-    EXPECT_FALSE(host.Deliver("AppUtil", "ReceiveParameter", "x"));
-    util->SetActive(true);
+    // A destroyed receiver is forgotten.
     Destroy(second);
     rt.Step();
     EXPECT_TRUE(host.Deliver("AppUtil", "ReceiveParameter", "again"));
     EXPECT_EQ(first->got.size(), 2u);
-    host.RemoveReceivers(first);
-    EXPECT_FALSE(host.Deliver("AppUtil", "ReceiveParameter", "gone"));
 }
 
-TEST(RenderHost, ReturnCallReachesTheHostWithItsFlag) {
+TEST(RenderHost, MessageWithoutReceiverWaitsAndTheNewestArrivesOnce) {
     Runtime rt;
+    LogCapture log;
     auto& host = rt.System<HostBridge>();
-    host.ReturnToHost(true);  // no host side yet: only noted
-    EXPECT_TRUE(host.returnRequested());
+    EXPECT_FALSE(host.Deliver("AppUtil", "ReceiveParameter", "old"));
+    EXPECT_FALSE(host.Deliver("AppUtil", "ReceiveParameter", "new"));
+    EXPECT_EQ(log.CountContaining("No receiver of host message ReceiveParameter"), 1);
+    rt.RunFrames(3);
+    EXPECT_TRUE(host.hasWaitingMessage());
+
+    // An inactive object is no receiver: the message goes on waiting.
+    GameObject* util = GameObject::Create("AppUtil");
+    auto* receiver = util->AddComponent<Receiver>();
+    util->SetActive(false);
+    rt.Step();
+    EXPECT_TRUE(receiver->got.empty());
+
+    // Once it runs (its first frame), the newest message reaches it, once.
+    util->SetActive(true);
+    rt.Step();
+    EXPECT_TRUE(receiver->got.empty());
+    rt.Step();
+    EXPECT_EQ(receiver->got, std::vector<std::string>{"new"});
+    EXPECT_FALSE(host.hasWaitingMessage());
+    rt.RunFrames(3);
+    EXPECT_EQ(receiver->got.size(), 1u);
+    EXPECT_EQ(log.CountContaining("No receiver"), 1);
+}
+
+TEST(RenderHost, ReturnCallReachesTheHostWithItsFlagAndFailsLoudlyWithoutOne) {
+    Runtime rt;
+    LogCapture log;
+    auto& host = rt.System<HostBridge>();
+    EXPECT_FALSE(host.ReturnToHost(true));
+    EXPECT_FALSE(host.returnRequested());
+    EXPECT_EQ(log.errors().size(), 1u);
+
     int calls = 0;
     bool flag = true;
     host.SetReturnHandler([&](bool f) {
         ++calls;
         flag = f;
     });
-    host.ReturnToHost(false);
+    EXPECT_TRUE(host.ReturnToHost(false));
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(flag);
+    EXPECT_TRUE(host.returnRequested());
     EXPECT_FALSE(host.returnFlag());
 }
 

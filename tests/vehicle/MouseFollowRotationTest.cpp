@@ -1,5 +1,6 @@
 #include "CarRigTestKit.h"
 #include "engine/platform/Screen.h"
+#include "game/frame/ScreenOrientationDetector.h"
 #include "game/vehicle/MouseFollowRotation.h"
 
 namespace rigtest {
@@ -9,8 +10,9 @@ namespace {
 struct Orbit : RigKit {
     MouseFollowRotation* orbit = nullptr;
 
-    explicit Orbit(Vector2 screen = {1920, 1080}) {
+    explicit Orbit(Vector2 screen = {1920, 1080}, bool portrait = false) {
         Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        ScreenOrientationDetector::Instance()->isPortrait = portrait;
         car->transform()->SetPosition({3, 0, -4});
         GameObject* top = GameObject::Create("TopPos");
         top->transform()->SetEulerAngles({20, 30, 0});
@@ -25,12 +27,15 @@ struct Orbit : RigKit {
 };
 
 TEST(OrbitCamera, StartsFromItsOwnAnglesAtTheFarthestDistance) {
+    // The orientation the detector last switched to decides, not the screen's shape.
     struct Case {
         Vector2 screen;
+        bool portrait;
         float distance;
     };
-    for (const Case& c : {Case{{1920, 1080}, 6.7f}, Case{{1080, 1920}, 12.0f}}) {
-        Orbit o(c.screen);
+    for (const Case& c : {Case{{1920, 1080}, false, 6.7f}, Case{{1080, 1920}, true, 12.0f},
+                          Case{{1080, 1920}, false, 6.7f}}) {
+        Orbit o(c.screen, c.portrait);
         EXPECT_NEAR(o.orbit->x, 30.0f, 1e-3f);
         EXPECT_NEAR(o.orbit->y, 20.0f, 1e-3f);
         EXPECT_FLOAT_EQ(o.orbit->maxDistance, c.distance);

@@ -1,0 +1,109 @@
+// The menu drawn by the real GL backend in a window, in landscape and in portrait (a settings
+// file asking for portrait): every panel is opened through its buttons and its picture kept
+// as a PNG for a person to look at. Run under an X server (xvfb-run); skipped without one.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <vector>
+
+#include "engine/platform/Window.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/Render.h"
+#include "frame/MenuTestKit.h"
+
+namespace menutest {
+namespace {
+
+class MenuGl : public ::testing::TestWithParam<bool> {
+  protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (run under xvfb-run)";
+        WindowOptions wo;
+        wo.width = 960;
+        wo.height = 540;
+        wo.hidden = true;
+        wo.vsync = false;
+        std::string error;
+        window_ = Window::Open(wo, &error);
+        if (!window_) GTEST_SKIP() << "no GL context: " << error;
+        rt_ = std::make_unique<Runtime>();
+        auto backend = window_->CreateRenderBackend();
+        ASSERT_NE(backend, nullptr);
+        rt_->AddSystem(std::make_unique<RenderSystem>(std::move(backend)));
+        window_->AttachScreen(rt_->System<ScreenSystem>());
+        content::RegisterScenes(rt_->scenes());
+    }
+    void TearDown() override {
+        rt_.reset();
+        window_.reset();
+    }
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            window_->PumpEvents();
+            rt_->Step();
+        }
+    }
+    // Keeps the screen as a PNG and checks it is a picture of many colours.
+    void Shoot(const std::string& name) {
+        Run(2);
+        std::vector<uint8_t> px;
+        int w = 0, h = 0;
+        ASSERT_TRUE(rt_->System<RenderSystem>().backend().ReadScreenPixels(px, w, h));
+        std::set<uint32_t> colours;
+        for (size_t i = 0; i + 3 < px.size() && colours.size() < 200; i += 4 * 97)
+            colours.insert(px[i] | px[i + 1] << 8 | px[i + 2] << 16);
+        EXPECT_GE(colours.size(), 20u) << name << " looks blank";
+        const char* dir = std::getenv("DRIVESIM_ARTIFACTS");
+        std::error_code ec;
+        std::filesystem::create_directories(dir ? dir : "/tmp", ec);
+        const std::string path = std::string(dir ? dir : "/tmp") + "/menu-" +
+                                 (GetParam() ? "portrait-" : "landscape-") + name + ".png";
+        std::string error;
+        EXPECT_TRUE(WritePng(path, w, h, px, &error)) << error;
+        if (GetParam()) {
+            EXPECT_GT(h, w) << name << " is not portrait";
+        } else {
+            EXPECT_GT(w, h) << name << " is not landscape";
+        }
+    }
+
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<Runtime> rt_;
+};
+
+TEST_P(MenuGl, EveryPanelDrawsInItsLayout) {
+    DataDir data;
+    data.Write(ConfigText(false, 2, GetParam()));
+    LogCapture log;
+    rt_->scenes().LoadNow(content::kMainSceneIndex);
+    Run(3);
+    Shoot("cover");
+    rt_->System<HostBridge>().Deliver(AppUtil::kObjectName, AppUtil::kReceiveMethod, "a|b|2|d|e|f");
+    Run(5);
+    Shoot("subject2");
+    Press(Tab(2));
+    Shoot("subject3");
+    Press(KeSanButton(2));
+    Shoot("item");
+    const std::string bar = GetParam() ? "/Bg/ImgBg_V" : "/Bg/ImgBg_H";
+    Press(std::string(kItems) + bar + "/Btn_back");
+    Press(std::string(kSubjects) + bar + "/Btn_carChange");
+    Shoot("cars");
+    Press(std::string(kCars) + (GetParam() ? "/Bg_V" : "/Bg_H") + "/Btn_start");
+    Press(std::string(kSubjects) + bar + "/Btn_carSet");
+    for (int i = 0; i < 7; ++i) {
+        Press(std::string(kSettings) + "/Bg/btn_textView");
+        Press(std::string(kSettings) + "/Bg/btn_rotationView");
+    }
+    Shoot("settings");
+    EXPECT_TRUE(log.errors().empty()) << log.errors().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, MenuGl, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Portrait" : "Landscape"; });
+
+}  // namespace
+}  // namespace menutest
