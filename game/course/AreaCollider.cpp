@@ -34,6 +34,32 @@ bool ContainsLeft(std::string_view name) {
 
 }  // namespace
 
+void AreaCollider::Awake() {
+    std::vector<engine::Collider*> boxes;
+    gameObject()->GetComponentsInChildren(boxes, true);
+    multiBox_ = boxes.size() > 1;
+}
+
+void AreaCollider::OnDisable() {
+    // Switched off, the world forgets the overlaps without exits.
+    inside_.clear();
+}
+
+bool AreaCollider::CountContact(const engine::Collider* other, int delta) {
+    if (!multiBox_) return true;
+    const uint64_t key = other->sequence();
+    for (size_t i = 0; i < inside_.size(); ++i) {
+        if (inside_[i].first != key) continue;
+        inside_[i].second += delta;
+        if (inside_[i].second > 0) return false;
+        inside_.erase(inside_.begin() + static_cast<std::ptrdiff_t>(i));
+        return true;
+    }
+    if (delta < 0) return true;  // an exit without an enter we counted: pass it on
+    inside_.push_back({key, 1});
+    return true;
+}
+
 bool AreaCollider::IsLeft() const {
     engine::Transform* parent = transform()->parent();
     return parent && ContainsLeft(parent->gameObject()->name());
@@ -69,6 +95,7 @@ void AreaCollider::ExitByTag(const std::string& tag, bool isTrigger) {
 }
 
 void AreaCollider::OnTriggerEnter(engine::Collider* other) {
+    if (!CountContact(other, 1)) return;
     const std::string& tag = other->tag();
     actionKeSan.Invoke(tag, this);
     engine::Log::Info(std::string_view(other->gameObject()->name()));
@@ -76,11 +103,12 @@ void AreaCollider::OnTriggerEnter(engine::Collider* other) {
 }
 
 void AreaCollider::OnTriggerExit(engine::Collider* other) {
+    if (!CountContact(other, -1)) return;
     ExitByTag(other->tag(), true);
 }
 
 void AreaCollider::OnCollisionEnter(const engine::Collision& collision) {
-    if (!collision.collider) return;
+    if (!collision.collider || !CountContact(collision.collider, 1)) return;
     const std::string& tag = collision.collider->tag();
     engine::Log::Info(std::string_view(collision.collider->gameObject()->name()));
     actionKeSan.Invoke(tag, this);
@@ -88,7 +116,8 @@ void AreaCollider::OnCollisionEnter(const engine::Collision& collision) {
 }
 
 void AreaCollider::OnCollisionExit(const engine::Collision& collision) {
-    if (collision.collider) ExitByTag(collision.collider->tag(), false);
+    if (collision.collider && CountContact(collision.collider, -1))
+        ExitByTag(collision.collider->tag(), false);
 }
 
 void AreaCollider::OnDestroy() {

@@ -5,8 +5,16 @@
 //
 // Tags tested (exact, case-sensitive): "car" body, "carFront" bumper, "wheel_F_L",
 // "wheel_F_R", "wheel_B_L", "wheel_B_R". Any other tag only reaches `actionKeSan`.
+//
+// An area may be made of several boxes: on its object, and on children that pass their
+// contacts up (AreaColliderPart). Such an area counts each collider of the car: it reports
+// enter on the first of its boxes that the collider overlaps and exit when the collider has
+// left the last one, as one box would.
 
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Signal.h"
@@ -32,6 +40,8 @@ class AreaCollider : public engine::Component {
     // Whether the parent's name contains "left", ignoring case. False without a parent.
     bool IsLeft() const;
 
+    void Awake() override;
+    void OnDisable() override;
     void OnTriggerEnter(engine::Collider* other) override;
     void OnTriggerExit(engine::Collider* other) override;
     void OnCollisionEnter(const engine::Collision& collision) override;
@@ -39,8 +49,16 @@ class AreaCollider : public engine::Component {
     void OnDestroy() override;
 
   private:
+    // Counts a contact of `other` with one more (`delta` 1) or one fewer (-1) of the area's
+    // boxes; true when the area as a whole was entered or left by it.
+    bool CountContact(const engine::Collider* other, int delta);
+
     // The per-tag enter steps shared by both kinds of contact; the right-wheel reports only
     // for a trigger volume.
     void EnterByTag(const std::string& tag, bool isTrigger);
     void ExitByTag(const std::string& tag, bool isTrigger);
+
+    bool multiBox_ = false;
+    // (collider's sequence number, boxes it overlaps) while above 0; multi-box areas only.
+    std::vector<std::pair<uint64_t, int>> inside_;
 };

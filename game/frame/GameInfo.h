@@ -61,6 +61,7 @@ class GameInfo : public engine::Component {
     int cameraMode = 0;  // 0 orbit view, 1 driver's view, 2 second view
     std::string str_name;
     int lightTutorialsStep = 0;
+    bool isTutorials = false;  // the light-use quiz's guided tutorial is open
     bool isWheelDown = false;
     int wheelTochFingerId = -1;
 

@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "CourseTestKit.h"
+#include "content/course/AreaBoxes.h"
 #include "game/course/AreaCollider.h"
+#include "game/course/AreaColliderPart.h"
 
 using namespace coursetest;
 
@@ -214,4 +216,60 @@ TEST_F(AreaTest, DestroyedAreaLetsGoOfItsHandlers) {
     Destroy(area->gameObject());
     rt.Step();
     EXPECT_EQ(token.use_count(), 1);
+}
+
+TEST_F(AreaTest, AreaOfSeveralBoxesIsEnteredOnceAndLeftFromItsLastBox) {
+    // Three boxes along the car's path, overlapping in turn: two on the area's object, one
+    // turned on a child passing its contacts up. The body is inside one box or two at every
+    // moment until it leaves the last.
+    const content::AreaBox boxes[] = {
+        {{0, 1, 0}, {3, 2, 6}},
+        {{0, 1, 5}, {3, 2, 6}},
+        {{0, 1, 10}, {3, 2, 6}, Quaternion::Euler(0, 20, 0)},
+    };
+    AreaCollider* area;
+    {
+        ConstructionBatch batch;
+        Transform* parent = GameObject::Create("left")->transform();
+        area = content::BuildArea("line_cube", parent, boxes);
+    }
+    ASSERT_EQ(area->transform()->childCount(), 1);
+    EXPECT_TRUE(area->transform()->GetChild(0)->gameObject()->GetComponent<AreaColliderPart>());
+    RecordAll(area);
+    TestCar car = TestCar::Build({0, 0, -10}, 0, true);
+    rt.Step();
+    calls.clear();
+    int inside = 0;
+    for (int i = 1; i <= 300; ++i) {
+        car.Move({0, 0, -10 + 0.1f * i});
+        rt.Step();
+        for (const std::string& c : calls) {
+            if (c == "Enter_Car") ++inside;
+            if (c == "Exit_Car") --inside;
+            EXPECT_GE(inside, 0);
+            EXPECT_LE(inside, 1);
+        }
+        if (car.position().z > -5.0f && car.position().z < 14.0f) {
+            EXPECT_EQ(inside, 1) << i;
+        }
+        calls.clear();
+    }
+    EXPECT_EQ(inside, 0);
+}
+
+TEST_F(AreaTest, AreaOfSeveralBoxesForgetsItsCountWhenSwitchedOff) {
+    const content::AreaBox boxes[] = {{{0, 1, 0}, {4, 2, 4}}, {{0, 1, 2}, {4, 2, 4}}};
+    AreaCollider* area = content::BuildArea("Area1", nullptr, boxes);
+    TestCar::Build({0, 0, 1});
+    int enters = 0;
+    area->actionEnter_Car.Add([&] { ++enters; });
+    rt.Step();
+    EXPECT_EQ(enters, 1);
+    // Off and on again over the car: the world forgets the overlaps without exits and
+    // reports them anew, and so does the area.
+    area->gameObject()->SetActive(false);
+    rt.Step();
+    area->gameObject()->SetActive(true);
+    rt.Step();
+    EXPECT_EQ(enters, 2);
 }

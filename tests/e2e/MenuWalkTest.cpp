@@ -2,6 +2,7 @@
 // tutorial buttons lead through "Loading" to the scene the store names (or, while that scene
 // is not built, back to the menu with the line naming it), and back to the menu.
 
+#include "content/lightquiz/LightQuizScene.h"
 #include "frame/MenuTestKit.h"
 #include "game/frame/EventName.h"
 #include "game/frame/EventTriggerExt.h"
@@ -28,7 +29,14 @@ struct MenuWalk : MenuFixture {
             log.Clear();
         } else {
             EXPECT_EQ(rt->scenes().activeScene().buildIndex, sceneID);
-            EventTriggerExt::TriggerEvent(this, EventKeys::BackScene);
+            if (sceneID == content::kLightScenePortrait ||
+                sceneID == content::kLightSceneLandscape) {
+                // The quiz leaves by its title bar's back tab, laid out in its first frame.
+                rt->Step();
+                Tap("Canvas/TitleUp/btn_Back");
+            } else {
+                EventTriggerExt::TriggerEvent(this, EventKeys::BackScene);
+            }
             RunUntilScene("Main");
         }
         ASSERT_EQ(rt->scenes().activeScene().name, "Main");

@@ -11,6 +11,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Render.h"
 #include "engine/ui/Ui.h"
+#include "tools/GlTestWindow.h"
 
 using namespace engine;
 
@@ -19,25 +20,10 @@ namespace {
 class RenderGl : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (run under xvfb-run)";
-        WindowOptions wo;
-        wo.width = 64;
-        wo.height = 64;
-        wo.hidden = true;
-        wo.vsync = false;
-        std::string error;
-        window_ = Window::Open(wo, &error);
-        if (!window_) GTEST_SKIP() << "no GL context: " << error;
-        rt_ = std::make_unique<Runtime>();
-        auto backend = window_->CreateRenderBackend();
-        ASSERT_NE(backend, nullptr);
-        rt_->AddSystem(std::make_unique<RenderSystem>(std::move(backend)));
-        window_->AttachScreen(rt_->System<ScreenSystem>());
+        if (std::string why = gl_.Open(); !why.empty()) GTEST_SKIP() << why;
+        rt_ = gl_.rt.get();
     }
-    void TearDown() override {
-        rt_.reset();  // everything drawn goes before the context does
-        window_.reset();
-    }
+    void TearDown() override { gl_.Close(); }
 
     Camera* MakeCamera(std::shared_ptr<RenderTexture> target, Color background = Color::blue()) {
         GameObject* go = GameObject::Create("Cam");
@@ -80,8 +66,8 @@ class RenderGl : public ::testing::Test {
         return RenderTexture::PixelAt(px, rt.width(), x, y);
     }
 
-    std::unique_ptr<Window> window_;
-    std::unique_ptr<Runtime> rt_;
+    GlTestWindow gl_;
+    Runtime* rt_ = nullptr;
 };
 
 constexpr Color32 kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255};
@@ -182,12 +168,12 @@ TEST_F(RenderGl, OrientationRequestTurnsTheWindow) {
     EXPECT_EQ(Screen::width(), 32);
     EXPECT_EQ(Screen::height(), 64);
     for (int i = 0; i < 5; ++i) {
-        window_->PumpEvents();  // the window system's answer must not undo the turn
+        gl_.window->PumpEvents();  // the window system's answer must not undo the turn
         rt_->Step();
     }
     EXPECT_EQ(Screen::orientation(), ScreenOrientation::Portrait);
-    EXPECT_EQ(window_->width(), 32);
-    EXPECT_EQ(window_->height(), 64);
+    EXPECT_EQ(gl_.window->width(), 32);
+    EXPECT_EQ(gl_.window->height(), 64);
     std::vector<uint8_t> px;
     int w = 0, h = 0;
     ASSERT_TRUE(rt_->System<RenderSystem>().backend().ReadScreenPixels(px, w, h));
@@ -284,7 +270,7 @@ TEST_F(RenderGl, CanvasImagesRawImagesAndTextShowOverTheCameras) {
 TEST_F(RenderGl, WindowEventsBecomeFingerZeroAndKeyFingers) {
     static constexpr KeyFinger kTable[] = {{.key = KeyCode::UpArrow, .control = "Pedal"}};
     auto source = std::make_shared<DesktopInputSource>(kTable);
-    window_->SetEventSink([&source](const WindowEvent& e) { source->OnWindowEvent(e); });
+    gl_.window->SetEventSink([&source](const WindowEvent& e) { source->OnWindowEvent(e); });
     rt_->System<InputSystem>().SetSource(source);
     MakeRect("Pedal", MakeCanvas(), {40, 40, 16, 16})->AddComponent<Image>();
     rt_->Step();
@@ -303,7 +289,7 @@ TEST_F(RenderGl, WindowEventsBecomeFingerZeroAndKeyFingers) {
     };
     push(SDL_MOUSEBUTTONDOWN, 10, 20, 0);
     push(SDL_KEYDOWN, 0, 0, SDLK_UP);
-    window_->PumpEvents();
+    gl_.window->PumpEvents();
     rt_->Step();
     ASSERT_EQ(Input::touchCount(), 2);
     EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
@@ -314,13 +300,13 @@ TEST_F(RenderGl, WindowEventsBecomeFingerZeroAndKeyFingers) {
 
     push(SDL_MOUSEBUTTONUP, 12, 20, 0);
     push(SDL_KEYUP, 0, 0, SDLK_UP);
-    window_->PumpEvents();
+    gl_.window->PumpEvents();
     rt_->Step();
     ASSERT_EQ(Input::touchCount(), 2);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
     EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Ended);
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::UpArrow));
-    window_->SetEventSink(nullptr);
+    gl_.window->SetEventSink(nullptr);
 }
 
 }  // namespace

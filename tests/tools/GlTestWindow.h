@@ -1,0 +1,40 @@
+#pragma once
+// A hidden 64 x 64 GL window with a runtime drawing through it, for the tests that render on a
+// real context (run under xvfb-run). Open() says why it could not, so the test can skip.
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Render.h"
+
+struct GlTestWindow {
+    std::unique_ptr<engine::Window> window;
+    std::unique_ptr<engine::Runtime> rt;
+
+    // Empty on success, else the reason.
+    std::string Open() {
+        if (!std::getenv("DISPLAY")) return "no X display (run under xvfb-run)";
+        engine::WindowOptions wo;
+        wo.width = 64;
+        wo.height = 64;
+        wo.hidden = true;
+        wo.vsync = false;
+        std::string error;
+        window = engine::Window::Open(wo, &error);
+        if (!window) return "no GL context: " + error;
+        rt = std::make_unique<engine::Runtime>();
+        auto backend = window->CreateRenderBackend();
+        if (!backend) return "no GL backend";
+        rt->AddSystem(std::make_unique<engine::RenderSystem>(std::move(backend)));
+        window->AttachScreen(rt->System<engine::ScreenSystem>());
+        return {};
+    }
+    // Everything drawn goes before the context does.
+    void Close() {
+        rt.reset();
+        window.reset();
+    }
+};
