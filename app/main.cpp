@@ -10,6 +10,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "app/CommandLine.h"
 #include "content/cockpit/CockpitKeys.h"
@@ -45,6 +46,31 @@ void PressBack(int frame) {
     engine::Log::Error("No back button on screen to press after frame {0}", frame);
 }
 
+// The scenes --scene opens besides the menu's, for --help.
+void PrintDevelopmentScenes() {
+    std::puts(
+        "\ndevelopment scenes (--scene NAME); their keys need no --dev, which turns on the "
+        "test aids\nof the learner's scenes:");
+    // Name in a column of its own, the text wrapped at words beside it.
+    constexpr int kIndent = 19, kWidth = 92;
+    for (const content::DevSceneHelp& scene : content::DevelopmentScenes()) {
+        std::printf("  %-16s", scene.name);
+        int column = kIndent;
+        for (std::string_view rest = scene.text; !rest.empty();) {
+            const size_t space = rest.find(' ');
+            const std::string_view word = rest.substr(0, space);
+            rest = space == std::string_view::npos ? std::string_view() : rest.substr(space + 1);
+            if (column > kIndent && column + 1 + static_cast<int>(word.size()) > kWidth) {
+                std::printf("\n%*s", kIndent - 1, "");
+                column = kIndent;
+            }
+            std::printf(" %.*s", static_cast<int>(word.size()), word.data());
+            column += 1 + static_cast<int>(word.size());
+        }
+        std::putchar('\n');
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,6 +79,7 @@ int main(int argc, char** argv) {
         std::span<const char* const>(argv + 1, static_cast<size_t>(argc > 0 ? argc - 1 : 0)), opt);
     if (parsed.action == CommandLine::Action::ShowHelp) {
         std::puts(CommandLine::Usage());
+        PrintDevelopmentScenes();
         return 0;
     }
     if (parsed.action == CommandLine::Action::Fail) {
@@ -111,8 +138,11 @@ int main(int argc, char** argv) {
         rt.scenes().LoadNow(content::kMainSceneIndex);
     } else {
         if (!rt.scenes().HasScene(opt.scene)) {
-            std::fprintf(stderr, "drivesim: --scene %s: no scene of that name\n",
+            std::fprintf(stderr, "drivesim: --scene %s: no scene of that name; the scenes are:",
                          engine::Log::Outside(opt.scene).c_str());
+            for (const std::string& name : rt.scenes().SceneNames())
+                std::fprintf(stderr, " %s", name.c_str());
+            std::fputc('\n', stderr);
             return 2;
         }
         // A scene opened directly reads the orientation from the detector, as after the menu.

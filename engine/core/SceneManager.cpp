@@ -49,6 +49,14 @@ int SceneManager::BuildIndexOf(std::string_view name) const {
     return e ? e->buildIndex : -1;
 }
 
+std::vector<std::string> SceneManager::SceneNames() const {
+    std::vector<std::string> names;
+    names.reserve(entries_.size());
+    for (const auto& e : entries_)
+        names.push_back(e.name);
+    return names;
+}
+
 bool SceneManager::LoadScene(int buildIndex) {
     if (!FindEntry(buildIndex)) {
         Log::Error("Scene with build index {0} couldn't be loaded: it is not registered",

@@ -43,6 +43,8 @@ class SceneManager {
     bool HasScene(int buildIndex) const;
     bool HasScene(std::string_view name) const;
     int BuildIndexOf(std::string_view name) const;
+    // Every registered scene's name, in the order of registration.
+    std::vector<std::string> SceneNames() const;
 
     // Deferred to the end of the frame; false (and logged) when no such scene exists.
     bool LoadScene(int buildIndex);

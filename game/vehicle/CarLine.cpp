@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "game/vehicle/CarController.h"
+#include "game/vehicle/RibbonMesh.h"
 
 using engine::GameObject;
 namespace Mathf = engine::Mathf;
@@ -179,38 +180,11 @@ CarLine::RibbonResult CarLine::ComputeRibbon(const RibbonInput& in, std::vector<
 
 void CarLine::DrawRing(engine::Mesh& mesh, std::span<const Vector3> points, int n,
                        std::vector<int>& triangles, std::vector<Vector2>& uv) {
-    mesh.Clear();
-    if (n <= 0 || points.size() != static_cast<size_t>(2 * n)) return;
-    mesh.SetVertices(points);
-
-    triangles.assign(static_cast<size_t>(6 * n), 0);
-    for (int j = 0; j + 1 < n; ++j) {
-        int* t = &triangles[static_cast<size_t>(6 * j)];
-        t[0] = j;
-        t[1] = j + 1;
-        t[2] = j + 1 + n;
-        t[3] = j;
-        t[4] = j + 1 + n;
-        t[5] = n + j;
-    }
-    uv.resize(static_cast<size_t>(2 * n));
-    for (int v = 0; v < 2 * n; ++v) {
-        const int row = v < n ? 0 : 1;
-        uv[static_cast<size_t>(v)] = Vector2(
-            static_cast<float>(row), static_cast<float>(v - row * n) / static_cast<float>(n));
-    }
-    mesh.SetUVs(uv);
-    mesh.SetTriangles(triangles);
+    RibbonMesh::Draw(mesh, points, n, triangles, uv);
 }
 
 GameObject* CarLine::CreateRibbonObject(const char* name) {
-    GameObject* object = GameObject::Create(name);
-    auto* filter = object->AddComponent<engine::MeshFilter>();
-    filter->SetSharedMesh(std::make_shared<engine::Mesh>(name));
-    auto* renderer = object->AddComponent<engine::MeshRenderer>();
-    if (_mat) renderer->SetSharedMaterial(_mat);
-    object->SetActive(false);
-    return object;
+    return RibbonMesh::CreateObject(name, _mat, false);
 }
 
 Transform* CarLine::CreateMarker(const char* name, Vector3 position) {

@@ -74,8 +74,8 @@ class CarLine : public engine::Component {
 
     // The ribbon's 2 × count points into `out` (resized): row 0 then row 1.
     static RibbonResult ComputeRibbon(const RibbonInput& in, std::vector<engine::Vector3>& out);
-    // Puts the ribbon `points` (2 × count) into `mesh`; `triangles` and `uv` are scratch
-    // buffers kept by the caller so that a rebuild does not allocate.
+    // Puts the ribbon `points` (2 × count) into `mesh` in the ribbon layout (RibbonMesh);
+    // `triangles` and `uv` are scratch buffers kept by the caller.
     static void DrawRing(engine::Mesh& mesh, std::span<const engine::Vector3> points, int count,
                          std::vector<int>& triangles, std::vector<engine::Vector2>& uv);
 
