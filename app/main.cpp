@@ -26,6 +26,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Selectable.h"
 #include "game/frame/AppUtil.h"
+#include "game/frame/GameInfo.h"
 #include "game/frame/ScreenOrientationDetector.h"
 
 namespace {
@@ -134,6 +135,8 @@ int main(int argc, char** argv) {
     });
 
     content::RegisterScenes(rt.scenes());
+    // The mode a drive scene opened directly runs in (the menu sets it otherwise).
+    if (opt.mode) GameInfo::Instance()->modes = *opt.mode;
     if (opt.scene.empty()) {
         rt.scenes().LoadNow(content::kMainSceneIndex);
     } else {

@@ -1,18 +1,13 @@
 #pragma once
-// The development drive scene: it stands in for the game's drive scenes until their scene
-// controllers exist. A short town road (three lanes each way along +Z, crossed by a road of
-// two lanes each way at one signalled junction) with its lane areas, painted lines and
-// roadside blocks; the default car at the start of the road, started up as a Subject 3 free
-// drive with the manual car; over it the cockpit controls and the two mirror pictures.
-//
-// World layout, metres: the main road runs from z = kDevRoadStart to z = kDevRoadEnd, its
-// centre line on x = 0, northbound lanes (travelling +Z) at x > 0; the cross road runs along x
-// through z = kDevJunctionZ.
+// The development drive scene: the development road (content/course/DevRoad.h) with the
+// default car at its start, started up as a Subject 3 free drive with the manual car, and over
+// it only the cockpit controls and the two mirror pictures. It is kept for working on the car
+// and the controls without a scene controller.
 
 #include <string_view>
 
 #include "content/cockpit/CockpitWidgets.h"
-#include "content/course/CourseBuilder.h"
+#include "content/course/DevRoad.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -23,12 +18,6 @@ class CarController;
 
 namespace content {
 
-inline constexpr float kDevLaneWidth = 3.5f;
-inline constexpr int kDevMainLanes = 3;   // each way
-inline constexpr int kDevCrossLanes = 2;  // each way
-inline constexpr float kDevRoadStart = -80.0f;
-inline constexpr float kDevRoadEnd = 220.0f;
-inline constexpr float kDevJunctionZ = 0.0f;
 // The lane area the car starts in: the kerb lane of the northbound carriageway.
 inline constexpr std::string_view kDevStartLane = "MainSouth_N3";
 // The car's start: in the middle of that lane, facing along the road.

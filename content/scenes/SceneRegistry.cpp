@@ -4,6 +4,7 @@
 #include "content/menu/MainMenu.h"
 #include "content/scenes/DevDriveScene.h"
 #include "content/scenes/DevRigScenes.h"
+#include "content/scenes/DriveScenes.h"
 #include "content/scenes/LoadingScene.h"
 #include "engine/core/SceneManager.h"
 
@@ -35,6 +36,7 @@ std::span<const DevSceneHelp> DevelopmentScenes() {
 void RegisterScenes(engine::SceneManager& scenes) {
     scenes.Register(kMainSceneIndex, kMainMenuSceneName, [] { BuildMainMenu(); });
     scenes.Register(kLoadingSceneIndex, kLoadingSceneName, [] { BuildLoadingScene(); });
+    RegisterDriveScenes(scenes);
     RegisterLightQuizScenes(scenes);
     // Not build indices: only their names open them (the desktop host's --scene).
     scenes.Register(-1, kDevDriveSceneName, [] { BuildDevDriveScene(); });

@@ -12,6 +12,8 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture.h"
+#include "game/course/KeEr_MarkPos.h"
+#include "game/frame/CameraSetting.h"
 #include "game/vehicle/AnimatorControl_KeSan.h"
 #include "game/vehicle/CarCamera.h"
 #include "game/vehicle/CarLight.h"
@@ -35,6 +37,8 @@ namespace {
 
 // Every camera of the car but the label camera leaves the label text out.
 constexpr int kCarViewMask = ~(1 << kCarLabelLayer);
+// What the car's cameras see above the horizon.
+constexpr Color kSky{0x8C / 255.0f, 0xB4 / 255.0f, 0xD8 / 255.0f, 1};
 
 GameObject* Child(Transform* parent, const char* name, Vector3 localPosition,
                   Vector3 localEuler = Vector3::zero()) {
@@ -49,6 +53,7 @@ Camera* AddCamera(GameObject* object, float fieldOfView, float nearClip) {
     camera->SetFieldOfView(fieldOfView);
     camera->SetNearClipPlane(nearClip);
     camera->SetCullingMask(kCarViewMask);
+    camera->SetBackgroundColor(kSky);
     return camera;
 }
 
@@ -90,19 +95,25 @@ CarCamera* BuildCarCameraRig(Transform* car, const CarRigDimensions& dims) {
     GameObject* first = Child(rig, "FirstPos", o + dims.eye);
     GameObject* firstCamera = Child(first->transform(), "Camera_First", Vector3::zero());
     AddCamera(firstCamera, 60.0f, 0.05f);
+    // The three views keep a 16:9 picture on any screen; mirrors and pictures have targets.
+    firstCamera->AddComponent<CameraSetting>();
     firstCamera->AddComponent<FirstCameraRotation>();
 
     // Behind and above the car, looking along it.
     GameObject* second =
         Child(rig, "SecondPos", o + Vector3(0, dims.height + 1.4f, -halfLength - 3.5f),
               Vector3(15.0f, 0, 0));
-    AddCamera(Child(second->transform(), "Camera_Second", Vector3::zero()), 60.0f, 0.1f);
+    AddCamera(Child(second->transform(), "Camera_Second", Vector3::zero()), 60.0f, 0.1f)
+        ->gameObject()
+        ->AddComponent<CameraSetting>();
 
     // The orbit view: placed round the car by its controller from its start angles.
     GameObject* top = Child(rig, "TopPos", Vector3::zero(), Vector3(30.0f, 0, 0));
     auto* orbit = top->AddComponent<MouseFollowRotation>();
     orbit->target = car;
-    AddCamera(Child(top->transform(), "Camera_Top", Vector3::zero()), 60.0f, 0.1f);
+    AddCamera(Child(top->transform(), "Camera_Top", Vector3::zero()), 60.0f, 0.1f)
+        ->gameObject()
+        ->AddComponent<CameraSetting>();
 
     // Settlement picture: the car from behind and above.
     GameObject* settlement = Child(rig, "Camera_JieSuan", o + Vector3(0, 7.5f, -halfLength - 4.5f),
@@ -241,6 +252,37 @@ CarLine* BuildCarLine(Transform* car) {
     return line;
 }
 
+KeEr_MarkPos* BuildCarMarks(Transform* car, const CarRigDimensions& dims) {
+    engine::ConstructionBatch batch;
+    GameObject* group = Child(car, "MarkPos", dims.origin);
+    Transform* marks = group->transform();
+    auto paint = GlowMaterial("ReferenceMark", Color(1.0f, 0.25f, 0.1f, 1.0f));
+    const float halfWidth = dims.width * 0.5f;
+    const float halfLength = dims.length * 0.5f;
+    // The bonnet's top and the windscreen's foot, as the driver sees them.
+    const float bonnet = 0.97f;
+    const float screenFoot = dims.length * 0.25f - 0.2f;
+    const float mirrorFoot = dims.height * 0.7f - 0.08f;
+    const float mirrorZ = dims.wheelBase * 0.5f - 0.85f;
+    const float mirrorX = -halfWidth - 0.1f;
+    const float dot = 0.04f, line = 0.02f;
+    const Vector3 eye = dims.eye;
+    Lamp(marks, "mark_steer", eye + Vector3(0, -0.22f, 0.42f), Vector3(dot, dot, 0.01f), paint);
+    Lamp(marks, "mark_yugua_L", Vector3(eye.x, bonnet, screenFoot), Vector3(dot, 0.01f, dot),
+         paint);
+    Lamp(marks, "mark_front_L", Vector3(-halfWidth + 0.05f, bonnet, halfLength - 0.1f),
+         Vector3(dot, 0.01f, dot), paint);
+    Lamp(marks, "line_grass_L", Vector3(mirrorX, mirrorFoot, mirrorZ), Vector3(0.2f, line, line),
+         paint);
+    Lamp(marks, "line_carHead", Vector3(0, bonnet, halfLength - 0.05f),
+         Vector3(dims.width - 0.1f, 0.01f, line), paint);
+    Lamp(marks, "line_car_L", Vector3(-halfWidth - 0.005f, bonnet, 0),
+         Vector3(0.01f, line, dims.length - 0.2f), paint);
+    Lamp(marks, "mark_grass_L", Vector3(mirrorX, mirrorFoot, mirrorZ), Vector3(dot, dot, dot),
+         paint);
+    return group->AddComponent<KeEr_MarkPos>();
+}
+
 AnimatorControl_KeSan* BuildCarDriver(Transform* carBody) {
     return carBody->gameObject()->AddComponent<AnimatorControl_KeSan>();
 }
@@ -253,6 +295,7 @@ CarRig BuildCarRig(Transform* car, const CarRigDimensions& dims) {
     rig.carSouce = BuildCarSounds(car);
     rig.carText = BuildCarLabel(car, dims);
     rig.carLine = BuildCarLine(car);
+    rig.markPos = BuildCarMarks(car, dims);
     return rig;
 }
 

@@ -20,6 +20,7 @@ class CarLight;
 class CarLine;
 class CarSouce;
 class CarText;
+class KeEr_MarkPos;
 
 namespace content {
 
@@ -45,10 +46,11 @@ struct CarRig {
     CarSouce* carSouce = nullptr;
     CarText* carText = nullptr;
     CarLine* carLine = nullptr;
+    KeEr_MarkPos* markPos = nullptr;
 };
 
 // The child paths under the car root that the companions look up.
-inline constexpr std::array<std::string_view, 18> kCarRigPaths{
+inline constexpr std::array<std::string_view, 19> kCarRigPaths{
     "CarCamera",
     "CarCamera/FirstPos",
     "CarCamera/FirstPos/Camera_First",
@@ -67,6 +69,7 @@ inline constexpr std::array<std::string_view, 18> kCarRigPaths{
     "CarSouce",
     "objTex",
     "CarTextCamera",
+    "MarkPos",
 };
 
 // "CarCamera" with its views, mirror and settlement cameras; the orbit view circles `car`.
@@ -84,6 +87,11 @@ CarText* BuildCarLabel(engine::Transform* car, const CarRigDimensions& dims);
 std::shared_ptr<engine::Material> BuildCarLineMaterial();
 // `CarLine` on the car object, with the ribbon material.
 CarLine* BuildCarLine(engine::Transform* car);
+// "MarkPos" with `KeEr_MarkPos` and its seven reference marks on the body, where the Subject 2
+// coached drives point: the steering-wheel centre, the wiper's top, the bonnet's front-left
+// corner, the left mirror's lower edge (a line and its middle point), the front of the bonnet
+// and the car's left side.
+KeEr_MarkPos* BuildCarMarks(engine::Transform* car, const CarRigDimensions& dims);
 // The animated driver's controller on the car's child "Car_Body".
 AnimatorControl_KeSan* BuildCarDriver(engine::Transform* carBody);
 // All of the above.

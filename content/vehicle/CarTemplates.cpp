@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "game/course/CarPosMsg.h"
+#include "game/course/KeEr_MarkPos.h"
 #include "game/vehicle/CarCamera.h"
 #include "game/vehicle/CarController.h"
 #include "game/vehicle/CarSouce.h"
@@ -191,6 +192,7 @@ GameObject* BuildCar(const CarModel& c) {
     CarRig rig = BuildCarRig(root, dims);
     control->carCamera = rig.carCamera;
     control->carSouce = rig.carSouce;
+    control->markPos = rig.markPos;
 
     control->isBreakPower = c.rearWheelDrive;
     control->brakeTorque_min = 0;  // a released hand brake leaves no drag

@@ -1,5 +1,7 @@
 #pragma once
 
+class GameInfo;
+
 // How a freshly created car is set up: manual or automatic, both mirrors, the seat.
 struct CarMessage {
     bool isC1 = false;     // manual car; false = automatic
@@ -9,4 +11,7 @@ struct CarMessage {
     float left_y = 0.0f;
     int chair_x = 0;  // seat steps backward
     int chair_y = 0;  // seat steps downward
+
+    // The car type, mirrors and seat the store holds.
+    static CarMessage FromStore(const GameInfo& info);
 };

@@ -100,12 +100,13 @@ TEST_F(DevDriveFixture, StartsAManualFreeDriveWithTheCarsViewMirrorsAndRunningLi
     EXPECT_TRUE(Pedals()->gameObject()->activeInHierarchy());
     EXPECT_FALSE(scene.start->cockpit.automatic->gameObject()->activeInHierarchy());
 
-    // The orbit view is the one camera drawing on the screen.
+    // The orbit view is the one camera drawing objects on the screen (its 16:9 band's
+    // background camera only clears the bars).
     EXPECT_EQ(rig->type, CarCameraType::Fllow);
     EXPECT_EQ(info.cameraMode, 0);
     std::vector<Camera*> onScreen;
     for (Camera* c : rt.System<RenderSystem>().cameras())
-        if (!c->targetTexture()) onScreen.push_back(c);
+        if (!c->targetTexture() && c->cullingMask() != 0) onScreen.push_back(c);
     ASSERT_EQ(onScreen.size(), 1u);
     EXPECT_EQ(onScreen[0], rig->camera_top.get());
 

@@ -7,6 +7,7 @@
 
 #include "content/vehicle/CarRigBuilders.h"
 #include "game/course/CarPosMsg.h"
+#include "game/frame/ScreenOrientationDetector.h"
 #include "game/vehicle/CarCamera.h"
 #include "game/vehicle/CarLight.h"
 #include "game/vehicle/CarLine.h"
@@ -190,6 +191,8 @@ TEST(CarTemplates, CourseSensorsSeeTheBodyTheBumperAndEachWheel) {
 TEST(CarTemplates, ADestroyedCarTakesItsRootLevelObjectsWithIt) {
     CarRig f;
     MakePad();
+    // The views' 16:9 bands make the orientation detector, which outlives every scene.
+    ScreenOrientationDetector::Instance();
     size_t before = f.rt.objectCount();
     CarController* car = f.Spawn();
     f.rt.Step();  // the guide-line ribbons and the turn-centre marker exist at the scene root

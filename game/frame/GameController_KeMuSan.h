@@ -1,0 +1,61 @@
+#pragma once
+// The controller of the Subject 3 drive scenes: it builds the drive for the learner's choices
+// (the car with its set-up and the saved settings, then, once the animated driver is ready,
+// the start pose and the item object the mode asks for), answers the pause, resume, restart,
+// back and save requests, and is the access point through which the Subject 3 item scripts
+// reach the panels, the car, the driver, the course cameras and the store.
+//
+// Items are numbered as the menu numbers them: exam and teacher objects by `keSanNumb` (1 is
+// K302 .. 15 K316, exam entry 16 the full route), start poses by `keSanPos` (by
+// `AllExamIndex` in the full route; entry 0 serves a tutorial before any item was chosen).
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
+#include "game/frame/DriveSceneController.h"
+
+class AnimatorControl_KeSan;
+
+class GameController_KeMuSan : public DriveSceneController {
+  public:
+    // Exam entry of the full-route sequencer, and the start pose every full route begins at.
+    static constexpr int kAllExamEntry = 16;
+    static constexpr int kAllExamStartIndex = 2;
+    // Build index of the portrait scene; the landscape one follows it.
+    static constexpr int kPortraitScene = 4;
+    // Physics steps of waiting for the driver after which a missing driver is reported.
+    static constexpr int kDriverReportSteps = 250;
+
+    static GameController_KeMuSan* GetInstance() { return _instance.get(); }
+
+    engine::Ref<AnimatorControl_KeSan> animControl;
+    // The controls tutorial's object; switched on in Tutorial mode.
+    engine::Ref<engine::GameObject> tutorialKeSan;
+    engine::Ref<engine::GameObject> uiPanel_wait;
+    engine::Ref<engine::Transform> posParent, examParent, teacherParent;
+    std::vector<engine::Ref<engine::Transform>> posList;
+    std::vector<engine::Ref<engine::GameObject>> examList, teacherList;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void ReStart();
+    void BackScene();
+    // When in a full route, back to its first item.
+    void AllExamReSet();
+
+  protected:
+    void SetUpCar(bool stored) override;
+
+  private:
+    engine::Routine WaitForDriver();
+    void FindDriver();
+    void SetUpMode();
+    void AddListeners();
+    void RemoveListeners();
+
+    static engine::Ref<GameController_KeMuSan> _instance;
+};
