@@ -5,6 +5,7 @@
 
 #include "cockpit/CockpitTestKit.h"
 #include "content/vehicle/CarTemplates.h"
+#include "engine/ExpectNear.h"
 #include "game/cockpit/UI_Power_Manual.h"
 #include "game/frame/EventTriggerExt.h"
 #include "vehicle/DriverTestKit.h"
@@ -195,4 +196,23 @@ TEST(DriverHands, AGearTapOnTheCockpitSendsTheHandToTheLeverAndBack) {
     EXPECT_LT(Vector3::Distance(hand->position(), lever->position()), 1e-3f);
     f.rt.RunFor(2.5);
     EXPECT_LT(Vector3::Distance(hand->position(), grip->position()), 1e-3f);
+}
+
+TEST(DriverHands, HandActionsDuringTheSetUpLeaveNoHandOffItsTarget) {
+    // The scenes raise the hand brake as they start: its target is still being tweened when the
+    // set-up places the targets. And an arm the clip moves keeps moving until the rig is on.
+    DriverRig f(false);
+    f.rt.Step();
+    Raise(EventKeys::HandleState, false);
+    f.rt.RunFor(0.3);
+    f.driver->PlayAnim(AnimType::MudiflyChair);
+    f.Ready();
+    for (bool right : {false, true})
+        ExpectNear(f.Follower(right).boneIk->positionOffset(), {0, 0, 0}, 1e-5f);
+    f.rt.RunFor(5.0);  // both actions over
+    Transform* man = f.Man().transform();
+    EXPECT_LT(Vector3::Distance(man->FindDeep("Hand_L")->position(), f.Grip(false)->position()),
+              1e-3f);
+    EXPECT_LT(Vector3::Distance(man->FindDeep("Hand_R")->position(), f.Grip(true)->position()),
+              1e-3f);
 }
