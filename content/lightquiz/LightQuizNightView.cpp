@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/lightquiz/NightAmbient.h"
+#include "content/vehicle/CarBody.h"
 #include "content/vehicle/CarRigBuilders.h"
 #include "content/vehicle/CarTemplates.h"
 #include "content/vehicle/DisplayCar.h"
@@ -48,12 +49,6 @@ const Color kHighWhite{0.93f, 0.97f, 1.0f, 1};
 const Color kPositionWhite{0.95f, 0.9f, 0.78f, 1};
 const Color kTailRed{0.95f, 0.08f, 0.06f, 1};
 const Color kFogWhite{1.0f, 0.93f, 0.70f, 1};
-
-std::shared_ptr<Material> Lit(const char* name, Color c) {
-    auto m = std::make_shared<Material>(name);
-    m->SetColor(c);
-    return m;
-}
 
 std::shared_ptr<Material> Glow(const char* name, Color c) {
     auto m = std::make_shared<Material>(name, MaterialShading::Unlit);
@@ -123,13 +118,9 @@ std::shared_ptr<Mesh> PoolMesh(float start, float length, float w0, float w1, fl
     return mesh;
 }
 
-GameObject* Box(const std::string& name, Transform* parent, Vector3 centre, Vector3 size,
+GameObject* Box(const char* name, Transform* parent, Vector3 centre, Vector3 size,
                 const std::shared_ptr<Material>& m) {
-    GameObject* go = CreatePrimitive(PrimitiveType::Box, name, parent);
-    go->transform()->SetLocalPosition(centre);
-    go->transform()->SetLocalScale(size);
-    go->GetComponent<MeshRenderer>()->SetSharedMaterial(m);
-    return go;
+    return carparts::Part(PrimitiveType::Box, name, parent, centre, size, m);
 }
 
 GameObject* Pool(const std::string& name, Transform* parent, Vector3 at, float yaw,
@@ -177,14 +168,14 @@ LampParts Lamp(Scene& s, const char* name, Transform* parent, Vector3 centre, Ve
 }
 
 void Road(Transform* root) {
-    auto asphalt = Lit("NightAsphalt", kAsphalt);
-    auto paint = Lit("NightPaint", kPaint);
+    auto asphalt = carparts::Paint("NightAsphalt", kAsphalt);
+    auto paint = carparts::Paint("NightPaint", kPaint);
     const float length = kRoadEnd - kRoadStart;
     const float mid = (kRoadEnd + kRoadStart) * 0.5f;
     GameObject* ground = CreatePrimitive(PrimitiveType::Plane, "Ground", root);
     ground->transform()->SetLocalPosition({0, 0, mid});
     ground->transform()->SetLocalScale({60, 1, length * 0.1f});
-    ground->GetComponent<MeshRenderer>()->SetSharedMaterial(Lit("NightVerge", kVerge));
+    ground->GetComponent<MeshRenderer>()->SetSharedMaterial(carparts::Paint("NightVerge", kVerge));
     Box("Road", root, {0, kRoadTop * 0.5f, mid}, {2 * kRoadHalfWidth + 0.6f, kRoadTop, length},
         asphalt);
     for (float side : {-1.0f, 1.0f})
@@ -194,7 +185,7 @@ void Road(Transform* root) {
         Box("CentreLine", root, {0, kPaintTop - 0.005f, z + kDash * 0.5f}, {0.15f, 0.01f, kDash},
             paint);
     // Marker posts along both verges, so the distance reads in the dark.
-    auto post = Lit("NightPost", {0.7f, 0.7f, 0.68f, 1});
+    auto post = carparts::Paint("NightPost", {0.7f, 0.7f, 0.68f, 1});
     for (float z = kRoadStart + 10; z < kRoadEnd; z += 25)
         for (float side : {-1.0f, 1.0f})
             Box("Post", root, {side * (kRoadHalfWidth + 1.2f), 0.5f, z}, {0.12f, 1, 0.12f}, post);
@@ -248,9 +239,9 @@ Vector3 Size(const LampPlace& p, float grow = 1) {
 
 // Dark glass of every lamp, lit only by the night until a lamp object shows over it.
 void DarkGlass(Scene& s) {
-    const auto clear = Lit("LampGlass", {0.30f, 0.32f, 0.35f, 1});
-    const auto red = Lit("TailGlass", {0.28f, 0.04f, 0.04f, 1});
-    const auto amber = Lit("IndicatorGlass", {0.30f, 0.18f, 0.04f, 1});
+    const auto clear = carparts::Paint("LampGlass", {0.30f, 0.32f, 0.35f, 1});
+    const auto red = carparts::Paint("TailGlass", {0.28f, 0.04f, 0.04f, 1});
+    const auto amber = carparts::Paint("IndicatorGlass", {0.30f, 0.18f, 0.04f, 1});
     const std::pair<const LampPlace*, const std::shared_ptr<Material>*> glass[] = {
         {&kHeadlamp, &clear}, {&kPositionLamp, &clear}, {&kFrontIndicator, &amber},
         {&kFogLamp, &clear},  {&kTailLamp, &red},       {&kRearIndicator, &amber},

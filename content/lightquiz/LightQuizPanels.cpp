@@ -120,7 +120,7 @@ UI_LS_Tutorial* BuildTutorialPanel(RectTransform* canvas, const LightQuizLayout&
         const auto positions = PointerPositions(l, levers);
         const auto swipes = PointerSwipes(levers);
         for (int k = 0; k < 10; ++k) {
-            RectTransform* p = Place("Pointer_" + std::to_string(k), list, kBottom,
+            RectTransform* p = Place("Pointer_" + std::to_string(k), list, kBottom, kCentre,
                                      positions[static_cast<size_t>(k)], {150, 150});
             Picture(p, s.pointerRing, false, kPointerHide);
             p->gameObject()->AddComponent<Button>();
@@ -180,17 +180,17 @@ GameObject* BuildRulesPanel(RectTransform* canvas, const LightQuizLayout& l,
     RectTransform* page = Place("Image", root, kTop, kTop, {0, 0}, {width, height});
     Picture(page, nullptr, true, Color{0.07f, 0.09f, 0.13f, 0.98f});
     Caption("Title", page, {0, height * 0.5f - 80}, {width, 70}, "夜间灯光使用规则", 48);
+    const int rowFont = l.portrait ? 26 : 32;
     for (int i = LightQuizTexts::kFirstItem; i <= LightQuizTexts::kLastItem; ++i) {
         const float y = height * 0.5f - kHead - kRow * (static_cast<float>(i) - 0.5f);
         const auto k = static_cast<size_t>(i);
         Text* situation =
-            Caption("Situation", page, {-width * 0.17f, y}, {width * 0.62f, kRow},
-                    std::to_string(i) + ". " + std::string(LightQuizTexts::kQuestions[k]),
-                    l.portrait ? 28 : 32);
+            Caption("Situation", page, {-width * 0.19f, y}, {width * 0.58f, kRow},
+                    std::to_string(i) + ". " + std::string(LightQuizTexts::kQuestions[k]), rowFont);
         situation->SetAlignment(TextAnchor::MiddleLeft);
-        Text* answer = Caption("Answer", page, {width * 0.33f, y}, {width * 0.32f, kRow},
-                               std::string(LightQuizTexts::kAnswers[k]), l.portrait ? 28 : 32,
-                               Color{1, 0.8f, 0.2f, 1});
+        Text* answer =
+            Caption("Answer", page, {width * 0.31f, y}, {width * 0.36f, kRow},
+                    std::string(LightQuizTexts::kAnswers[k]), rowFont, Color{1, 0.8f, 0.2f, 1});
         answer->SetAlignment(TextAnchor::MiddleLeft);
     }
     auto* scroll = root->gameObject()->AddComponent<ScrollRect>();

@@ -19,6 +19,7 @@ const Color kBeam{0.40f, 0.80f, 1.00f, 1};
 const Color kAmber{1.00f, 0.78f, 0.15f, 1};
 const Color kRed{0.86f, 0.12f, 0.10f, 1};
 const Color kPointer{1.00f, 0.86f, 0.10f, 1};
+const Color kViolet{0.72f, 0.50f, 1.00f, 1};
 
 PixelImage Rounded(int w, int h, float radius) {
     PixelImage img(w, h);
@@ -50,7 +51,7 @@ PixelImage Badge(int type) {
     const Vector2 c{80, 80};
     img.FillCircle(c, 78, {0.20f, 0.21f, 0.24f, 1});
     img.FillRing(c, 78, 70, kMetal);
-    const Color colours[] = {kLight, kAmber, kBeam, kGreen, kRed};
+    const Color colours[] = {kLight, kAmber, kBeam, kGreen, kViolet};
     const int corners = 4 + type;
     std::vector<Vector2> p;
     for (int k = 0; k < corners; ++k) {

@@ -55,7 +55,7 @@ Text* Caption(const std::string& name, Transform* parent, Vector2 pos, Vector2 s
 Button* MakeButton(const std::string& name, Transform* parent, Vector2 anchor, Vector2 pos,
                    Vector2 size, SpritePtr plate, Color plateColour, const std::string& text,
                    int fontSize, Color textColour) {
-    RectTransform* r = Place(name, parent, anchor, pos, size);
+    RectTransform* r = Place(name, parent, anchor, kCentre, pos, size);
     Picture(r, std::move(plate), true, plateColour);
     auto* b = r->gameObject()->AddComponent<Button>();
     if (!text.empty()) Label(Stretch("Text", r), text, fontSize, textColour);

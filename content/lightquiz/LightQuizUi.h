@@ -36,7 +36,8 @@ engine::Text* Label(engine::RectTransform* r, const std::string& text, int fontS
 engine::Text* Caption(const std::string& name, engine::Transform* parent, engine::Vector2 pos,
                       engine::Vector2 size, const std::string& text, int fontSize,
                       engine::Color c = engine::Color::white());
-// A button with its plate picture and, when `text` is not empty, a centred label "Text".
+// A button centred at `pos` from `anchor`, with its plate picture and, when `text` is not
+// empty, a centred label "Text".
 engine::Button* MakeButton(const std::string& name, engine::Transform* parent,
                            engine::Vector2 anchor, engine::Vector2 pos, engine::Vector2 size,
                            SpritePtr plate, engine::Color plateColour, const std::string& text,

@@ -186,6 +186,10 @@ void GameController_KeMuEr::PlaceCar(bool left) {
 void GameController_KeMuEr::BindTrainingAreas() {
     UI_Panel_Load* briefing = uI_Control ? uI_Control->uiPanelLoad.get() : nullptr;
     const size_t n = std::min(trainList_left.size(), trainList_right.size());
+    if (trainList_left.size() != trainList_right.size())
+        Log::Warning("{0}: {1} training areas left, {2} right; the areas past {3} stay unbound",
+                     kOwner, static_cast<int>(trainList_left.size()),
+                     static_cast<int>(trainList_right.size()), static_cast<int>(n));
     for (size_t i = 0; i < n; ++i)
         for (AreaCollider* area : {trainList_left[i].get(), trainList_right[i].get()}) {
             if (!area) continue;

@@ -87,13 +87,13 @@ TEST(DriveScenes, AMissingPartIsNamedOnceAndTheSceneRunsOn) {
         {true, "Canvas/Panel_Control_KeSan/Btn_LookAt_R", "Btn_LookAt_R"},
         {true, "Canvas/Panel_Control_KeSan/TrafficLlight/Numb_1/Light", "no child Light"},
         {true, "PosParent", ""},
-        {false, "TrainParent/left", "no training areas left"},
+        {false, "TrainParent/left", "0 training areas left, 5 right"},
         {false, "Canvas/Panel_TeacherStop/Btn_back", "no child Btn_back"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.rename);
         DriveSceneRig rig;
-        rig.Info().modes = Mode::Training;
+        rig.Info().modes = Mode::Training;  // binds the Subject 2 training areas
         rig.rt.scenes().Register(9, "Broken", [&k] {
             ConstructionBatch batch;
             if (k.keSan) {

@@ -94,9 +94,11 @@ TEST_F(Controls, StalkSignalsSwitchTheOtherSideOffAndTheHazardKeepsBothIndicator
     EXPECT_EQ(ButtonColour(UI_LS_RightUp::kUp), UI_LS_RightUp::kUnlit);
     EXPECT_EQ(ButtonColour(UI_LS_RightUp::kDown), UI_LS_RightUp::kLit);
 
+    // Right after left, with the hazard on: the left signal goes off, both indicators stay.
     Hazard();
     StalkTap(UI_LS_RightUp::kUp);
     EXPECT_EQ(game().light_0_l_r, 2);
+    EXPECT_EQ(ButtonColour(UI_LS_RightUp::kDown), UI_LS_RightUp::kUnlit);
     EXPECT_TRUE(Shown(levers().img_r));
     EXPECT_TRUE(Shown(levers().img_l));
 }
