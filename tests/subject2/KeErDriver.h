@@ -85,7 +85,10 @@ class KeErDriver {
     CarController* Car() const { return rig_.Car(); }
     bool manual() const { return isC1_; }
     void Frames(int n) { rig_.rt.RunFrames(n); }
-    void Seconds(double s) { rig_.rt.RunFor(s); }
+    // Game seconds; none pass once a result has frozen play.
+    void Seconds(double s) {
+        if (Time::timeScale() > 0) rig_.rt.RunFor(s);
+    }
     float Speed() const { return Car()->speed; }
     Vector3 Rear() const {
         Transform* t = Car()->transform();
@@ -108,7 +111,7 @@ class KeErDriver {
         Tap(1, buttons->Find(GateName(g)));
         for (int i = 0; i < 100 && Car()->gears != g; ++i)
             rig_.rt.Step();
-        EXPECT_EQ(Car()->gears, g);
+        if (Time::timeScale() > 0) EXPECT_EQ(Car()->gears, g);
     }
     // Applies or releases the hand brake with the lever.
     void HandBrake(bool apply) {
@@ -153,7 +156,7 @@ class KeErDriver {
     // Turns the steering wheel to `angle` (degrees at the wheel) over `seconds`.
     void Wheel(float angle, float seconds) {
         TurnWheel(angle, seconds);
-        rig_.rt.RunFor(std::max(seconds, 0.02f) + 0.02);
+        Seconds(std::max(seconds, 0.02f) + 0.02);
     }
     // Moves off: manual in `g` with the clutch let up; automatic in D or R with the brake
     // slider let up. The hand brake is released.
@@ -175,7 +178,7 @@ class KeErDriver {
                 double limit = 400) {
         size_t at = 0;
         const double end = Time::time() + limit;
-        while (Time::time() < end) {
+        while (Time::time() < end && Time::timeScale() > 0) {
             if (done && done()) return;
             const Vector3 rear = Rear();
             // The nearest point, looking ahead from the last one.
@@ -192,7 +195,7 @@ class KeErDriver {
             Steer(path.pts[target], dir);
             rig_.rt.Step();
         }
-        ADD_FAILURE() << "the drive took too long";
+        if (Time::timeScale() > 0) ADD_FAILURE() << "the drive took too long";
     }
     // Along the path until the rear axle is within `left` metres of its end.
     void FollowToEnd(const Path& path, int dir, float left = 0.05f) {
