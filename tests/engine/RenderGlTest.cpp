@@ -17,14 +17,8 @@ using namespace engine;
 
 namespace {
 
-class RenderGl : public ::testing::Test {
+class RenderGl : public GlFixture {
   protected:
-    void SetUp() override {
-        if (std::string why = gl_.Open(); !why.empty()) GTEST_SKIP() << why;
-        rt_ = gl_.rt.get();
-    }
-    void TearDown() override { gl_.Close(); }
-
     Camera* MakeCamera(std::shared_ptr<RenderTexture> target, Color background = Color::blue()) {
         GameObject* go = GameObject::Create("Cam");
         go->transform()->SetPosition({0, 0, -5});
@@ -71,8 +65,6 @@ class RenderGl : public ::testing::Test {
         return RenderTexture::PixelAt(px, rt.width(), x, y);
     }
 
-    GlTestWindow gl_;
-    Runtime* rt_ = nullptr;
 };
 
 constexpr Color32 kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255};
