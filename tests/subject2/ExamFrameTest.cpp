@@ -223,9 +223,11 @@ TEST(ExamFrameTable, MissingChildrenAreLoggedByPathAndSkipped) {
         rig.Info().keErNumb = 2;
         rig.SaveSettings(true);
         rig.Build(drivescenetest::kKeMuErLandscape);
-        // No ground: the judges find nothing, or only an empty side, under their objects.
-        if (withSide) GameObject::Create("left", rig.Controller()->examParent->GetChild(2));
-        content::AddKeErExamJudges(rig.Controller()->examParent.get());
+        // The S-curve's side group taken away, or emptied.
+        Transform* item = rig.Controller()->examParent->GetChild(2);
+        GameObject* side = item->Find("left")->gameObject();
+        side->SetName("gone");
+        if (withSide) GameObject::Create("left", item);
         rig.rt.Step();
         if (!withSide) {
             EXPECT_EQ(rig.log.CountContaining("Z_Exam_QXZW: no child left"), 1);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -111,7 +112,9 @@ class KeErDriver {
         Tap(1, buttons->Find(GateName(g)));
         for (int i = 0; i < 100 && Car()->gears != g; ++i)
             rig_.rt.Step();
-        if (Time::timeScale() > 0) EXPECT_EQ(Car()->gears, g);
+        if (Time::timeScale() > 0) {
+            EXPECT_EQ(Car()->gears, g);
+        }
     }
     // Applies or releases the hand brake with the lever.
     void HandBrake(bool apply) {
@@ -193,6 +196,10 @@ class KeErDriver {
                    Flat(path.pts[target] - rear).magnitude() < lookahead)
                 ++target;
             Steer(path.pts[target], dir);
+            if (trace && (++traceN % 50) == 0)
+                std::printf("  rear %.2f %.2f tgt %.2f %.2f heading %.1f wheel %.0f speed %.2f\n",
+                            rear.x, rear.z, path.pts[target].x, path.pts[target].z,
+                            Car()->transform()->eulerAngles().y, wheel_->angle, Speed());
             rig_.rt.Step();
         }
         if (Time::timeScale() > 0) ADD_FAILURE() << "the drive took too long";
@@ -203,6 +210,8 @@ class KeErDriver {
         Follow(path, dir, [&] { return Flat(last - Rear()).magnitude() <= left; });
     }
 
+    bool trace = false;
+    int traceN = 0;
     float lookahead = 1.5f;
     // Degrees of wheel a learner turns per second at most.
     float wheelRate = 720;

@@ -7,7 +7,9 @@
 #include <cmath>
 
 #include "KeErDriver.h"
+#include "content/subject2/GarageItem.h"
 #include "content/subject2/HillItem.h"
+#include "content/subject2/ParallelItem.h"
 #include "content/subject2/RightAngleItem.h"
 
 namespace keertest {
@@ -94,5 +96,47 @@ inline Path HillPath(const content::ItemBuild& item, Vector3 rear, float length)
     pen.Straight(length);
     return path;
 }
+
+}  // namespace keertest
+
+namespace keertest {
+
+// Degrees of a two-arc shift of `across` metres at `radius` (each arc turns that much).
+inline float ShiftAngle(float across, float radius) {
+    return std::acos(std::clamp(1 - std::fabs(across) / (2 * radius), -1.0f, 1.0f)) *
+           Mathf::Rad2Deg;
+}
+
+// The radius the paths plan turns at: a little above the car's full lock.
+inline float PlanRadius(const content::GroundCar& c, float above = 1.12f) {
+    constexpr float kLock = 38;
+    return above * (c.wheelBase / std::tan(kLock * Mathf::Deg2Rad) + c.track * 0.5f);
+}
+
+// Parallel parking: along the lane past the bay, back into it on two arcs, then out on two
+// arcs. Positions are the rear axle's, in the item's frame.
+struct ParallelPlan {
+    float laneX, stopZ, parkedX, parkedZ, angle, radius;
+    float backedZ, outX, outAngle;
+
+    static ParallelPlan For(const content::ItemBuild& item, const content::GroundCar& c) {
+        ParallelPlan p{};
+        const content::LocalRect in = item.inside;
+        const float hl = content::ParallelItem::SizesFor(c).laneWidth * 0.5f;
+        p.radius = PlanRadius(c);
+        p.laneX = hl - c.width * 0.5f - 0.45f;
+        p.parkedX = (in.x0 + in.x1) * 0.5f;
+        // The body centred along the bay.
+        p.parkedZ =
+            (in.z0 + in.z1) * 0.5f - (c.wheelBase + c.frontOverhang - c.rearOverhang) * 0.5f;
+        p.angle = ShiftAngle(p.parkedX - p.laneX, p.radius);
+        p.stopZ = p.parkedZ + 2 * p.radius * std::sin(p.angle * Mathf::Deg2Rad);
+        // Out: first back to 0.4 m from the back line, then two arcs into the lane's middle.
+        p.backedZ = in.z0 + 0.4f + c.rearOverhang;
+        p.outX = 0;
+        p.outAngle = ShiftAngle(p.parkedX - p.outX, p.radius);
+        return p;
+    }
+};
 
 }  // namespace keertest

@@ -1,6 +1,6 @@
 #pragma once
-// Shared set-up of the Subject 2 exam tests: the real Subject 2 scene in Exam mode with the
-// test ground built for the car model and its judges on the exam objects, opened for one item
+// Shared set-up of the Subject 2 exam tests: the real Subject 2 scene in Exam mode (the test
+// ground built for the car model, the judges on the exam objects), opened for one item
 // (or the all-five run), one course side, one car type and model; access to the judges, the
 // car, the HUD and the result panel; and the ground's item frames for the scripted drives.
 
@@ -65,32 +65,15 @@ struct KeErExamRig : drivescenetest::DriveSceneRig {
     GameInfo& Info() const { return *GameInfo::Instance(); }
 
   private:
-    // Until the scene lays the test ground and puts the judges on its exam objects itself, the
-    // test does it before the scene's first frame. The ground is built once more, out of
-    // sight, for its item frames when the scene already has it.
+    // The scene lays the ground itself; it is built once more, out of sight, for the item
+    // frames the drives are planned in.
     void LayGround(int model) {
-        GameController_KeMuEr* c = Controller();
-        Transform* exams = c->examParent.get();
-        const bool laid = exams->GetChild(0)->Find("left") != nullptr;
+        GameObject* probe = GameObject::Create("GroundProbe");
+        probe->SetActive(false);
         content::TestGroundParents p;
-        if (!laid) {
-            p.world = GameObject::Create("TestGround")->transform();
-            for (int k = 0; k < content::kTestGroundItemCount; ++k)
-                p.exam[static_cast<size_t>(k)] = exams->GetChild(k);
-            p.posesLeft = c->scenePos->left_road.get();
-            p.posesRight = c->scenePos->right_road.get();
-            p.camerasLeft = c->sceneCamera->parent_left.get();
-            p.camerasRight = c->sceneCamera->parent_right.get();
-            ground = content::BuildTestGroundForCar(model, p);
-        } else {
-            GameObject* probe = GameObject::Create("GroundProbe");
-            probe->SetActive(false);
-            p.world = GameObject::Create("World", probe->transform())->transform();
-            ground = content::BuildTestGroundForCar(model, p);
-            Destroy(probe);
-        }
-        if (!exams->GetChild(0)->gameObject()->GetComponent<KeErExamFrame>())
-            content::AddKeErExamJudges(exams);
+        p.world = GameObject::Create("World", probe->transform())->transform();
+        ground = content::BuildTestGroundForCar(model, p);
+        Destroy(probe);
     }
 };
 
