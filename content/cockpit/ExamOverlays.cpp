@@ -62,7 +62,9 @@ const Spots kTitleSpot{{kTop, {0, -450}}, {kCentre, {0, 270}}};
 // picture, where the controls stand (the items hide them meanwhile).
 const Spots kQuesSpot{{kCentre, {0, -170}}, {kCentre, {0, -960}}};
 const Spots kCheckSpot{{kCentre, {0, -120}}, {kCentre, {0, -740}}};
-const Spots kOrderSpot{{kLeft, {140, -20}}, {kCentre, {0, -1290}}};
+// Landscape: the step list stands on the left under the banner, the check bar beside it.
+const Spots kOrderSpot{{kLeft, {140, -190}}, {kCentre, {0, -1290}}};
+const Spots kTeachCheckSpot{{kCentre, {280, -120}}, {kCentre, {0, -740}}};
 // Between the left mirror and the look-round button; portrait: just above the picture.
 const Spots kPauseSpot{{kTopLeft, {24, -270}}, {kCentre, {-860, 600}}};
 constexpr float kPortraitPanelScale = 1.5f;
@@ -236,7 +238,7 @@ UI_Panel_KeSanTeacher* BuildKeSanTeacher(RectTransform* canvas, const OverlaySpr
     UI_Order* order = BuildOrder(root, s);
     Move(order, kOrderSpot, portrait, kPortraitOrderScale);
     UI_Check* check = BuildCheck(root);
-    Move(check, kCheckSpot, portrait, kPortraitOrderScale);
+    Move(check, kTeachCheckSpot, portrait, kPortraitOrderScale);
     Text* number = CountNumber(root);
 
     auto* teacher = root->gameObject()->AddComponent<UI_Panel_KeSanTeacher>();

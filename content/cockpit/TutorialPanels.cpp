@@ -151,7 +151,8 @@ UI_Panel_Tutorial* BuildPanelTutorial(RectTransform* panel, const OverlaySprites
     button->gameObject()->AddComponent<UI_Button>();
     spot->gameObject()->SetActive(false);
 
-    RectTransform* back = portrait ? PlaceRect("Btn_Back", panel, kCentre, {-800, 470}, {200, 84})
+    // Portrait: above the picture, clear of the hint pages on its top edge.
+    RectTransform* back = portrait ? PlaceRect("Btn_Back", panel, kCentre, {-800, 600}, {200, 84})
                                    : PlaceRect("Btn_Back", panel, kTopLeft, {24, -284}, {200, 84});
     MakeButton(back, s.pill, "返回", {34, Color::white(), TextAnchor::MiddleCenter});
     if (portrait) back->SetLocalScale({kPortraitScale, kPortraitScale, 1});
@@ -184,10 +185,10 @@ UI_Tutorial_Step* BuildTutorialStep(RectTransform* canvas, const OverlaySprites&
         Under(wheel, "Wheel"),
         nullptr,
     };
-    // Landscape: under the minimap; portrait: on the picture just above the controls' band,
-    // whose top the HUD puts this group's centre on.
+    // Landscape: under the minimap; portrait: on the picture above the controls' band, whose
+    // top the HUD puts this group's centre on, and above the look-round buttons on its edge.
     const Vector2 anchor = portrait ? kCentre : kTop;
-    const Vector2 pos = portrait ? Vector2{0, 300} : Vector2{0, -330};
+    const Vector2 pos = portrait ? Vector2{0, 520} : Vector2{0, -330};
     std::vector<Ref<GameObject>> steps;
     for (int i = 0; i < kKeSanTutorialSteps; ++i) {
         RectTransform* step = FillRect(("Step" + std::to_string(i)).c_str(), group);
