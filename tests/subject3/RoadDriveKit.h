@@ -1,0 +1,136 @@
+#pragma once
+// Driving the road items' courses in the tests: a path follower that steers the real car
+// through the real wheel along a polyline of the course (pure pursuit: it aims at the point a
+// few metres ahead on the path), so a scripted learner can change lanes and turn at junctions;
+// and the drive helpers the road-item tests share.
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "subject3/RoadItemKit.h"
+
+namespace roaditemtest {
+
+// Steers the car along `path` (points on the road, in driving order) once `on`.
+struct PathFollower : Component {
+    Ref<UI_SteeringWheel> wheel;
+    Ref<CarController> car;
+    std::vector<Vector3> path;
+    bool on = false;
+    // Metres ahead on the path the car aims at; the car's wheelbase for the aim, m.
+    float lookahead = 5, wheelbase = 2.7f;
+    static constexpr float kMaxFront = 35;
+    size_t segment = 0;
+    RoutineHandle turning;
+
+    void Follow(std::vector<Vector3> points) {
+        path = std::move(points);
+        segment = 0;
+        on = true;
+    }
+
+    void Update() override {
+        if (!on || !wheel || !car || path.size() < 2) return;
+        Transform* t = car->transform();
+        const Vector3 p = t->position();
+        // Move on while the car is past the end of its segment.
+        while (segment + 2 < path.size()) {
+            const Vector3 a = path[segment], b = path[segment + 1];
+            const Vector3 ab{b.x - a.x, 0, b.z - a.z};
+            const float along = ((p.x - a.x) * ab.x + (p.z - a.z) * ab.z) / ab.sqrMagnitude();
+            if (along < 1) break;
+            ++segment;
+        }
+        const Vector3 target = Ahead(p);
+        const Vector3 f = t->forward();
+        const Vector3 to{target.x - p.x, 0, target.z - p.z};
+        const float cross = f.x * to.z - f.z * to.x;  // + target to the left
+        const float dot = f.x * to.x + f.z * to.z;
+        const float alpha = std::atan2(-cross, dot);  // + target to the right
+        const float dist = std::max(to.magnitude(), 1.0f);
+        const float front =
+            std::clamp(std::atan(2 * wheelbase * std::sin(alpha) / dist) * Mathf::Rad2Deg,
+                       -kMaxFront, kMaxFront);
+        const float target_angle = front * car->ratio;
+        if (std::fabs(target_angle - wheel->angle) < 1 || turning.running()) return;
+        turning = StartCoroutine(wheel->MoveAngleIE(target_angle, Time::fixedDeltaTime()));
+    }
+
+  private:
+    // The point `lookahead` metres on from the car's foot on its segment.
+    Vector3 Ahead(Vector3 p) const {
+        Vector3 a = path[segment], b = path[segment + 1];
+        Vector3 ab{b.x - a.x, 0, b.z - a.z};
+        float len = ab.magnitude();
+        float s =
+            std::clamp(((p.x - a.x) * ab.x + (p.z - a.z) * ab.z) / (len * len), 0.0f, 1.0f) * len;
+        float left = lookahead;
+        size_t i = segment;
+        while (true) {
+            if (s + left <= len || i + 2 >= path.size()) {
+                const float u = std::min(s + left, len) / len;
+                return {a.x + ab.x * u, 0, a.z + ab.z * u};
+            }
+            left -= len - s;
+            ++i;
+            a = path[i];
+            b = path[i + 1];
+            ab = {b.x - a.x, 0, b.z - a.z};
+            len = ab.magnitude();
+            s = 0;
+        }
+    }
+};
+
+inline Vector3 P(float x, float z) {
+    return {x, 0, z};
+}
+
+// The learner's hands on a path.
+struct RoadDriver {
+    RoadItemRig& rig;
+    ScriptedLearner learner;
+    PathFollower* follower;
+
+    explicit RoadDriver(RoadItemRig& r) : rig(r), learner(r) {
+        follower = GameObject::Create("PathFollower")->AddComponent<PathFollower>();
+        follower->wheel = rig.Hud()->uI_SteeringWheel.get();
+        follower->car = rig.Car();
+    }
+
+    void Follow(std::vector<Vector3> points) { follower->Follow(std::move(points)); }
+    Vector3 Position() { return rig.Car()->transform()->position(); }
+    // Runs until the car's body has come to `done` (a test on its position).
+    bool DriveUntil(const std::function<bool(Vector3)>& done, double limit = kWatchdog,
+                    const char* what = "the drive") {
+        return rig.RunUntil([&] { return done(Position()) || rig.ResultShown(); }, limit, what);
+    }
+    // Moves off after the item's start: a manual car in third gear with a light throttle at
+    // about 10 km/h (the demonstrations' pace); an automatic one creeps in D.
+    void MoveOff(float throttle = kPace) {
+        learner.WaitForDriveOff();
+        Pace(throttle);
+    }
+    // In a full route, where the item starts without a drive-off: first gear and the clutch
+    // let up over a second, as the single item's start does.
+    void MoveOffInRoute(float throttle = kPace) {
+        learner.Gear(0);
+        for (int i = 0; i <= 10; ++i) {
+            learner.Clutch(0.1f * static_cast<float>(i));
+            rig.rt.RunFor(0.1);
+        }
+        Pace(throttle);
+    }
+    void Pace(float throttle) {
+        if (learner.manual()) learner.Gear(kThirdGate);
+        learner.Throttle(throttle);
+    }
+    static constexpr float kPace = 0.3f;
+    static constexpr int kThirdGate = 2;
+    bool RunToResult(const char* what = "the item's end") {
+        return rig.RunUntil([&] { return rig.ResultShown(); }, kWatchdog, what);
+    }
+};
+
+}  // namespace roaditemtest
