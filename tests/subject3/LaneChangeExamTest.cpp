@@ -30,43 +30,52 @@ constexpr float kK306Center = -5.25f, kK306Left = -1.75f, kK306Right = -8.75f;
 
 struct LaneChange {
     const char* name;
-    bool signal, signalOff, look;
-    std::vector<float> lanes;  // z of each lane line in turn, 6 m apart
+    int signal;      // before the move: -1 left, 0 none, 1 right
+    bool signalOff;  // switched off again at once
+    bool look;
+    int side;        // the move: -1 to the left lane, 1 to the right one
+    bool backAgain;  // back to the start lane, signalled, before the area
     std::vector<int> texts;
 };
 
 }  // namespace
 
 TEST(LaneChangeExam, EachMissingStepReportsItsTextAndTheFarLaneFailsAtOnce) {
+    // Unsignalled moves cross the divider with the wheel straight, which the road rules allow.
     const LaneChange drives[] = {
-        {"correct", true, false, true, {kK306Left}, {}},
-        {"signal on and off", true, true, true, {kK306Left}, {}},
-        {"no signal", false, false, true, {kK306Left}, {0}},
-        {"no look", true, false, false, {kK306Left}, {1}},
-        {"back out of the left lane", true, false, true, {kK306Left, kK306Center}, {2}},
-        {"right lane", true, false, true, {kK306Right}, {3}},
+        {"correct", -1, false, true, -1, false, {}},
+        {"signal on and off", -1, true, true, -1, false, {}},
+        {"no signal", 0, false, true, -1, false, {0}},
+        {"no look", -1, false, false, -1, false, {1}},
+        {"back out of the left lane", -1, false, true, -1, true, {2}},
+        {"right lane", 1, false, true, 1, false, {3}},
     };
     for (const LaneChange& d : drives) {
         SCOPED_TRACE(d.name);
         RoadItemRig rig(306, Mode::Exam, true);
         RoadDriver driver(rig);
         driver.MoveOff();
-        driver.Follow({P(-700, kK306Center), P(-690, kK306Center), P(-600, kK306Center)});
-        if (d.signal) driver.learner.Signal(-1);
+        if (d.signal != 0) driver.learner.Signal(d.signal);
         if (d.signalOff) driver.learner.Signal(0);
         if (d.look) driver.learner.LookLeft();
-        std::vector<Vector3> path{P(-700, kK306Center), P(-690, kK306Center)};
-        float x = -690;
-        for (float z : d.lanes) {
-            path.push_back(P(x += 8, z));
-            path.push_back(P(x += 2, z));
+        const float target = d.side < 0 ? kK306Left : kK306Right;
+        ASSERT_TRUE(driver.DriftAcross(d.side, 90, 10, [&](Vector3 p) {
+            return d.side < 0 ? p.z > target - 0.8f : p.z < target + 0.8f;
+        }));
+        if (d.backAgain && !rig.ResultShown()) {
+            driver.learner.Signal(1);
+            ASSERT_TRUE(driver.DriftAcross(1, 90, 10, [](Vector3 p) { return p.z < -4.6f; }));
         }
-        path.push_back(P(-600, d.lanes.back()));
-        driver.Follow(path);
+        if (!rig.ResultShown()) {
+            const float line = d.backAgain ? kK306Center : target;
+            driver.Follow({driver.Position(), P(driver.Position().x + 3, line), P(-600, line)});
+        }
         driver.RunToResult(d.name);
         EXPECT_EQ(rig.Score(), d.texts.empty() ? "100" : "0");
         EXPECT_EQ(rig.Deductions(), Joined(d.texts));
-        if (d.texts == std::vector<int>{3}) EXPECT_LT(driver.Position().x, -670);  // at once
+        if (d.texts == std::vector<int>{3}) {
+            EXPECT_LT(driver.Position().x, -670);  // at once, before the area
+        }
         EXPECT_TRUE(rig.Frozen());
         EXPECT_EQ(rig.log.errors().size(), 0u);
     }
@@ -84,7 +93,9 @@ struct Overtake {
     bool signalLeft, lookLeft, lookRightEarly, lookRight, signalRight, lookRightBack;
     bool out, back, outAgain;
     std::vector<int> texts;
-    bool atOnce = false;  // before the stage's area
+    // The signal of the move switched on where the item does not count it (during the
+    // countdown, or in the middle stage), so the road rules see it on and only the item fails.
+    bool atOnce = false;
 };
 
 }  // namespace
@@ -116,6 +127,8 @@ TEST(OvertakingExam, EachStageJudgesItsOwnStepsAtItsArea) {
         RoadItemRig rig(313, Mode::Exam, true);
         RoadDriver driver(rig);
         RoadJudgeFrame* judge = rig.Judge();
+        // During the countdown the stalk is hidden: switched by the wheel's own operation.
+        if (d.atOnce && !d.signalLeft) rig.Hud()->uI_SteeringWheel->OnClickBtn_Light(-1);
         driver.MoveOff();
         if (d.signalLeft) driver.learner.Signal(-1);
         if (d.lookLeft) driver.learner.LookLeft();
@@ -136,6 +149,7 @@ TEST(OvertakingExam, EachStageJudgesItsOwnStepsAtItsArea) {
         if (!rig.ResultShown()) {
             rig.rt.RunFor(0.1);
             if (d.lookRight) driver.learner.LookRight();
+            if (d.atOnce && !d.signalRight) driver.learner.Signal(1);
             ASSERT_TRUE(rig.RunUntil([&] { return judge->stage() == 2 || rig.ResultShown(); }, 30,
                                      "stage 2"));
         }
@@ -147,7 +161,9 @@ TEST(OvertakingExam, EachStageJudgesItsOwnStepsAtItsArea) {
         driver.RunToResult(d.name);
         EXPECT_EQ(rig.Score(), d.texts.empty() ? "100" : "0");
         EXPECT_EQ(rig.Deductions(), Joined(d.texts));
-        if (d.atOnce) EXPECT_FALSE(judge->blStep[judge->stage()][2]);  // before its lane
+        if (d.atOnce) {
+            EXPECT_FALSE(judge->blStep[static_cast<size_t>(judge->stage())][2]);  // not across
+        }
         EXPECT_TRUE(rig.Frozen());
         EXPECT_EQ(rig.log.errors().size(), 0u);
     }

@@ -76,32 +76,39 @@ TEST(MeetingExam, EachUnmetLineReportsItsTextAtTheArea) {
 }
 
 TEST(MeetingExam, OnADividerTheWheelsMayTurnOnlyToTheSignalledSide) {
+    // The car drifts onto a divider with the wheel straight (which no road rule minds), then
+    // turns the wheel while its body is on the line.
     struct Case {
         const char* name;
         int signal;  // -1 left, 0 off, 1 right
-        float wheel;
-        int text;  // -1: no failure
+        int side;    // the divider's side and the wheel's
+        int text;    // -1: no failure
     };
     const Case cases[] = {
-        {"right unsignalled", 0, 60, 3},
-        {"left unsignalled", 0, -60, 4},
-        {"right signalled", 1, 60, -1},
-        {"left signalled", -1, -60, -1},
+        {"right unsignalled", 0, 1, 3},
+        {"left unsignalled", 0, -1, 4},
+        {"right signalled", 1, 1, -1},
+        {"left signalled", -1, -1, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RoadItemRig rig(304, Mode::Exam, true);
         RoadDriver driver(rig);
+        rig.Area(1)->transform()->SetPosition({-700, 0, -5.25f});  // out of the way
         driver.MoveOff();
         if (c.signal != 0) driver.learner.Signal(c.signal);
-        rig.rt.Step();
-        driver.follower->StartCoroutine(rig.Hud()->uI_SteeringWheel->MoveAngleIE(c.wheel, 0.2f));
         CarPosMsg* lanes = rig.Car()->carPosMsg.get();
+        driver.Wheel(RoadDriver::kSharp * static_cast<float>(c.side));
+        ASSERT_TRUE(
+            rig.RunUntil([&] { return driver.HeadingOff(90) * static_cast<float>(c.side) >= 5; },
+                         20, "turned in"));
+        driver.Wheel(0);
         ASSERT_TRUE(rig.RunUntil([&] { return lanes->isCrimping || rig.ResultShown(); }, 20,
                                  "the divider"));
-        EXPECT_TRUE(lanes->lineType == RoadLineType::OneToTwe ||
-                    lanes->lineType == RoadLineType::TweToThere);
-        rig.rt.RunFor(0.3);
+        EXPECT_FALSE(rig.ResultShown());
+        EXPECT_EQ(lanes->lineType, c.side > 0 ? RoadLineType::TweToThere : RoadLineType::OneToTwe);
+        driver.Wheel(60.0f * static_cast<float>(c.side));
+        rig.rt.RunFor(0.2);
         if (c.text < 0) {
             EXPECT_FALSE(rig.ResultShown());
             continue;
@@ -131,10 +138,14 @@ TEST(MeetingExam, PassedInAFullRouteItHearsNoLaterDivider) {
     EXPECT_FALSE(rig.ResultShown());
     EXPECT_EQ(EventCenter::Instance().ListenerCount("CarAtRoadLine"), 1u);  // the lane tracker
 
-    driver.Follow({driver.Position(), P(driver.Position().x + 8, -8.75f), P(-700, -8.75f)});
+    // Onto the divider with the wheel straight, then turned on it: nothing judges it now.
     CarPosMsg* lanes = rig.Car()->carPosMsg.get();
+    driver.Wheel(-RoadDriver::kSharp);
+    ASSERT_TRUE(rig.RunUntil([&] { return driver.HeadingOff(90) <= -5; }, 20, "turned in"));
+    driver.Wheel(0);
     ASSERT_TRUE(rig.RunUntil([&] { return lanes->isCrimping; }, 20, "the divider"));
-    rig.rt.RunFor(1);
+    driver.Wheel(-60);
+    rig.rt.RunFor(0.5);
     EXPECT_FALSE(rig.ResultShown());
     EXPECT_FALSE(rig.Frozen());
 }
@@ -170,6 +181,7 @@ TEST(StraightLineExam, ADividerCostsEverythingAndAMissingLookTenPoints) {
         if (d.lookLeft) driver.learner.LookLeft();
         if (d.lookRight) driver.learner.LookRight();
         if (d.cross) {
+            driver.learner.Signal(-1);  // the road rules allow the move; the item does not
             driver.Follow(
                 {driver.Position(), P(kInnerLine, driver.Position().z - 8), P(kInnerLine, 600)});
         }
@@ -177,7 +189,9 @@ TEST(StraightLineExam, ADividerCostsEverythingAndAMissingLookTenPoints) {
         EXPECT_EQ(rig.Score(), d.score);
         EXPECT_EQ(rig.Deductions(), d.texts);
         EXPECT_TRUE(rig.Frozen());
-        if (d.cross) EXPECT_GT(driver.Position().z, 742);  // well before "Area1"
+        if (d.cross) {
+            EXPECT_GT(driver.Position().z, 742);  // well before "Area1"
+        }
     }
 }
 

@@ -128,6 +128,38 @@ struct RoadDriver {
     }
     static constexpr float kPace = 0.3f;
     static constexpr int kThirdGate = 2;
+    // Turns the wheel to `angle` (steering-wheel degrees) in a moment, the follower let go.
+    void Wheel(float angle) {
+        follower->on = false;
+        follower->StartCoroutine(rig.Hud()->uI_SteeringWheel->MoveAngleIE(angle, 0.1f));
+        rig.rt.RunFor(0.15);
+    }
+    // The car's heading less `base`, in -180..180.
+    float HeadingOff(float base) {
+        float d = std::fmod(rig.Car()->transform()->eulerAngles().y - base + 540.0f, 360.0f);
+        return d - 180;
+    }
+    // A sharp turn of the wheel, so a move is turned in before the car has gone far sideways.
+    static constexpr float kSharp = 300;
+    // A lane change towards `side` (-1 left, 1 right) off a road heading `base` that crosses
+    // the divider with the wheel straight: turned in until `angle` degrees off the road, the
+    // wheel straight until `crossed` holds of the car's position, turned back onto the road.
+    bool DriftAcross(int side, float base, float angle,
+                     const std::function<bool(Vector3)>& crossed) {
+        const float s = static_cast<float>(side);
+        Wheel(kSharp * s);
+        if (!rig.RunUntil([&] { return HeadingOff(base) * s >= angle || rig.ResultShown(); }, 20,
+                          "turned in"))
+            return false;
+        Wheel(0);
+        if (!DriveUntil(crossed, 30, "across")) return false;
+        Wheel(-kSharp * s);
+        if (!rig.RunUntil([&] { return HeadingOff(base) * s <= 0.5f || rig.ResultShown(); }, 20,
+                          "back on the road"))
+            return false;
+        Wheel(0);
+        return true;
+    }
     bool RunToResult(const char* what = "the item's end") {
         return rig.RunUntil([&] { return rig.ResultShown(); }, kWatchdog, what);
     }
