@@ -8,6 +8,9 @@
 #include <cmath>
 #include <vector>
 
+#include "game/cockpit/UI_Handle.h"
+#include "game/course/TrafficLight.h"
+#include "game/course/TrafficLightGroup.h"
 #include "subject3/RoadItemKit.h"
 
 namespace roaditemtest {
@@ -21,11 +24,15 @@ struct PathFollower : Component {
     // Metres ahead on the path the car aims at; the car's wheelbase for the aim, m.
     float lookahead = 5, wheelbase = 2.7f;
     static constexpr float kMaxFront = 35;
+    static constexpr float kMinSegment = 0.1f;
     size_t segment = 0;
     RoutineHandle turning;
 
-    void Follow(std::vector<Vector3> points) {
-        path = std::move(points);
+    void Follow(const std::vector<Vector3>& points) {
+        // Points that repeat their neighbour make a segment without a direction.
+        path.clear();
+        for (const Vector3& p : points)
+            if (path.empty() || (p - path.back()).magnitude() > kMinSegment) path.push_back(p);
         segment = 0;
         on = true;
     }
@@ -99,7 +106,7 @@ struct RoadDriver {
         follower->car = rig.Car();
     }
 
-    void Follow(std::vector<Vector3> points) { follower->Follow(std::move(points)); }
+    void Follow(const std::vector<Vector3>& points) { follower->Follow(points); }
     Vector3 Position() { return rig.Car()->transform()->position(); }
     // Runs until the car's body has come to `done` (a test on its position).
     bool DriveUntil(const std::function<bool(Vector3)>& done, double limit = kWatchdog,
@@ -159,6 +166,44 @@ struct RoadDriver {
             return false;
         Wheel(0);
         return true;
+    }
+    // Puts check area `n` of the item `metres` ahead of the car's body (behind when
+    // negative), turned across the car's way.
+    void AreaAhead(int n, float metres) {
+        Transform* t = rig.Car()->transform();
+        rig.Area(n)->transform()->SetPositionAndRotation(t->position() + t->forward() * metres,
+                                                         t->rotation());
+    }
+    // The light of junction `junction`'s approach `approach` ("up", "down", "left", "right")
+    // that governs the car's lane, as the exam's red-light rule chooses it.
+    TrafficLight* GoverningLight(const char* junction, const char* approach) {
+        Transform* j =
+            GameObject::Find(junction) ? GameObject::Find(junction)->transform() : nullptr;
+        Transform* a = j ? j->Find(approach) : nullptr;
+        auto* group = a ? a->gameObject()->GetComponent<TrafficLightGroup>() : nullptr;
+        if (!group) return nullptr;
+        const CarLineType lane = rig.Car()->carPosMsg->carLineType;
+        return lane == CarLineType::Center  ? group->center
+               : lane == CarLineType::Right ? group->right
+                                            : group->left;
+    }
+    // Drives on until `atStop` holds, then, unless the car's light is green, holds it with the
+    // hand brake (no brake pedal, which the items count) until it is, and drives on.
+    bool StopForRed(const char* junction, const char* approach,
+                    const std::function<bool(Vector3)>& atStop) {
+        if (!DriveUntil(atStop, 60, "the stop line")) return false;
+        TrafficLight* light = GoverningLight(junction, approach);
+        if (!light) {
+            ADD_FAILURE() << "no light at " << junction << " " << approach;
+            return false;
+        }
+        if (light->currentType == TrafficLight::kGreen) return true;
+        UI_Handle* lever = rig.Hud()->uI_Power_Manual->handle.get();
+        lever->OnClickBtn_ChangeState();
+        const bool green = rig.RunUntil([&] { return light->currentType == TrafficLight::kGreen; },
+                                        90, "the green light");
+        lever->OnClickBtn_ChangeState();
+        return green;
     }
     bool RunToResult(const char* what = "the item's end") {
         return rig.RunUntil([&] { return rig.ResultShown(); }, kWatchdog, what);
