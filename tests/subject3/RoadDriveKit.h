@@ -130,7 +130,10 @@ struct RoadDriver {
         Pace(throttle);
     }
     void Pace(float throttle) {
-        if (learner.manual()) learner.Gear(kThirdGate);
+        if (learner.manual())
+            learner.Gear(kThirdGate);
+        else
+            learner.BrakeSlider(1);  // some items drive off with it part-way down
         learner.Throttle(throttle);
     }
     static constexpr float kPace = 0.3f;
