@@ -1,4 +1,4 @@
-#include "game/subject3/TurnDemo.h"
+#include "game/subject3/JunctionTurnDemo.h"
 
 #include <utility>
 
@@ -30,12 +30,13 @@ RoadDemoFrame::Settings TurnSettings(std::string_view item, std::string title,
 
 }  // namespace
 
-TurnDemo::TurnDemo(std::string_view item, std::string title, std::vector<std::string> steps,
-                   std::vector<std::string> exitSteps, Turn turn)
+JunctionTurnDemo::JunctionTurnDemo(std::string_view item, std::string title,
+                                   std::vector<std::string> steps,
+                                   std::vector<std::string> exitSteps, Turn turn)
     : RoadDemoFrame(TurnSettings(item, std::move(title), std::move(steps), std::move(exitSteps))),
       turn_(turn) {}
 
-void TurnDemo::Start() {
+void JunctionTurnDemo::Start() {
     RoadDemoFrame::Start();
     Transform* child = transform()->Find("Area1");
     Area1 = child ? child->gameObject()->GetComponent<AreaCollider>() : nullptr;
@@ -48,14 +49,14 @@ void TurnDemo::Start() {
     Area1->gameObject()->SetActive(true);
 }
 
-void TurnDemo::InArea() {
+void JunctionTurnDemo::InArea() {
     // A second entry would start a second turn fighting the first over the wheel.
     if (turning_) return;
     turning_ = true;
     StartCoroutine(PlayTurn());
 }
 
-Routine TurnDemo::PlaySteps() {
+Routine JunctionTurnDemo::PlaySteps() {
     co_await WaitForSeconds(0.2f);
     Tick(kSpeedLine);
     co_await WaitForSeconds(1);
@@ -77,7 +78,7 @@ Routine TurnDemo::PlaySteps() {
     Tick(kLaneLine);
 }
 
-Routine TurnDemo::PlayTurn() {
+Routine JunctionTurnDemo::PlayTurn() {
     co_await WaitForSeconds(1);
     NextChecklist(1);
     Tick(kExitSpeedLine);

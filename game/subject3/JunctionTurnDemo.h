@@ -14,7 +14,7 @@
 
 class AreaCollider;
 
-class TurnDemo : public RoadDemoFrame {
+class JunctionTurnDemo : public RoadDemoFrame {
   public:
     struct Turn {
         int signal;         // -1 left, 1 right
@@ -22,8 +22,8 @@ class TurnDemo : public RoadDemoFrame {
         float pastHeading;  // the turn ends once the heading is no longer below this
     };
 
-    TurnDemo(std::string_view item, std::string title, std::vector<std::string> steps,
-             std::vector<std::string> exitSteps, Turn turn);
+    JunctionTurnDemo(std::string_view item, std::string title, std::vector<std::string> steps,
+                     std::vector<std::string> exitSteps, Turn turn);
 
     engine::Ref<AreaCollider> Area1;
 
