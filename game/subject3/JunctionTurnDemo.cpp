@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "game/course/AreaCollider.h"
+#include "game/subject3/DemoArea.h"
 
 using namespace engine;
 
@@ -38,15 +38,9 @@ JunctionTurnDemo::JunctionTurnDemo(std::string_view item, std::string title,
 
 void JunctionTurnDemo::Start() {
     RoadDemoFrame::Start();
-    Transform* child = transform()->Find("Area1");
-    Area1 = child ? child->gameObject()->GetComponent<AreaCollider>() : nullptr;
-    if (!Area1) {
-        Log::Error("{0}: no check area Area1", settings().item);
-        return;
-    }
-    Area1->actionEnter_Car.Add([this] { InArea(); }, this);
     // Switched on whatever its authored state: an area left off would never start the turn.
-    Area1->gameObject()->SetActive(true);
+    Area1 = demo_area::SwitchOn(transform(), "Area1", settings().item);
+    if (Area1) Area1->actionEnter_Car.Add([this] { InArea(); }, this);
 }
 
 void JunctionTurnDemo::InArea() {

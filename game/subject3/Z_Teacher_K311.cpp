@@ -1,11 +1,11 @@
 #include "game/subject3/Z_Teacher_K311.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "game/course/AreaCollider.h"
 #include "game/frame/GameController_KeMuSan.h"
+#include "game/subject3/DemoArea.h"
 #include "game/subject3/ItemPanels.h"
 #include "game/subject3/Z_Exam_K311.h"
 #include "game/vehicle/CarController.h"
@@ -28,29 +28,16 @@ RoadDemoFrame::Settings K311Settings() {
     return s;
 }
 
-AreaCollider* FindArea(Transform* t, const char* name, std::string_view item) {
-    Transform* child = t->Find(name);
-    AreaCollider* area = child ? child->gameObject()->GetComponent<AreaCollider>() : nullptr;
-    if (!area) Log::Error("{0}: no check area {1}", item, name);
-    return area;
-}
-
 }  // namespace
 
 Z_Teacher_K311::Z_Teacher_K311() : RoadDemoFrame(K311Settings()) {}
 
 void Z_Teacher_K311::Start() {
     RoadDemoFrame::Start();
-    Area1 = FindArea(transform(), "Area1", settings().item);
-    Area2 = FindArea(transform(), "Area2", settings().item);
-    if (Area1) {
-        Area1->actionEnter_Car.Add([this] { InArea(); }, this);
-        Area1->gameObject()->SetActive(true);
-    }
-    if (Area2) {
-        Area2->actionEnter_Car.Add([this] { InArea2(); }, this);
-        Area2->gameObject()->SetActive(true);
-    }
+    Area1 = demo_area::SwitchOn(transform(), "Area1", settings().item);
+    Area2 = demo_area::SwitchOn(transform(), "Area2", settings().item);
+    if (Area1) Area1->actionEnter_Car.Add([this] { InArea(); }, this);
+    if (Area2) Area2->actionEnter_Car.Add([this] { InArea2(); }, this);
 }
 
 void Z_Teacher_K311::InArea() {

@@ -1,7 +1,6 @@
 #include "game/subject3/Z_Teacher_K316.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/tween/UiTweens.h"
 #include "game/cockpit/UI_Gears_Auto.h"
 #include "game/cockpit/UI_Gears_Hand.h"
@@ -11,6 +10,7 @@
 #include "game/cockpit/UI_Slider.h"
 #include "game/course/AreaCollider.h"
 #include "game/frame/GameInfo.h"
+#include "game/subject3/DemoArea.h"
 #include "game/subject3/ItemPanels.h"
 #include "game/subject3/Z_Exam_K316.h"
 
@@ -40,29 +40,16 @@ RoadDemoFrame::Settings K316Settings() {
     return s;
 }
 
-AreaCollider* FindArea(Transform* t, const char* name, std::string_view item) {
-    Transform* child = t->Find(name);
-    AreaCollider* area = child ? child->gameObject()->GetComponent<AreaCollider>() : nullptr;
-    if (!area) Log::Error("{0}: no check area {1}", item, name);
-    return area;
-}
-
 }  // namespace
 
 Z_Teacher_K316::Z_Teacher_K316() : RoadDemoFrame(K316Settings()) {}
 
 void Z_Teacher_K316::Start() {
     RoadDemoFrame::Start();
-    Area1 = FindArea(transform(), "Area1", settings().item);
-    Area2 = FindArea(transform(), "Area2", settings().item);
-    if (Area1) {
-        Area1->actionKeSan_WheelRight.Add([this](bool f, bool in) { In30CM(f, in); }, this);
-        Area1->gameObject()->SetActive(true);
-    }
-    if (Area2) {
-        Area2->actionKeSan_WheelRight.Add([this](bool f, bool in) { In50CM(f, in); }, this);
-        Area2->gameObject()->SetActive(true);
-    }
+    Area1 = demo_area::SwitchOn(transform(), "Area1", settings().item);
+    Area2 = demo_area::SwitchOn(transform(), "Area2", settings().item);
+    if (Area1) Area1->actionKeSan_WheelRight.Add([this](bool f, bool in) { In30CM(f, in); }, this);
+    if (Area2) Area2->actionKeSan_WheelRight.Add([this](bool f, bool in) { In50CM(f, in); }, this);
 }
 
 void Z_Teacher_K316::In30CM(bool isFront, bool isIn) {
