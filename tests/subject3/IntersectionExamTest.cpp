@@ -2,8 +2,9 @@
 // learner in a manual car through the real junction: a correct drive scores 100; each missing
 // approach step reports its text when the car reaches the junction (both looks missing list
 // the look text twice); a car on the wrong approach lane fails there with the course text
-// alone; and the way out is judged at the final area: too slow (rolling back) or reached
-// before the lane-entry check opened, each with its text.
+// alone; the way out is judged at the final area: too slow (rolling back) or reached before
+// the lane-entry check opened, each with its text; and a red light at the check line ends the
+// item with the exam overlay's own text.
 
 #include <cmath>
 #include <string>
@@ -21,6 +22,9 @@ const char* const kTexts[] = {"转弯车辆速度超过30km/s,扣100分", "不�
                               "不观察左、右交通情况，转弯通过路口时未观察侧前方交通情况,扣100分",
                               "车辆偏离正确行驶路线,扣100分"};
 enum Text { A = 0, B, C, D, E };
+// The exam overlay's own text for a red light at the check line.
+const std::string kRedLight =
+    "不按交通信号灯、标志、标线或者交通警察指挥信号行驶(闯红灯了),扣100分";
 
 std::string Joined(const std::vector<int>& texts) {
     std::string out;
@@ -89,6 +93,7 @@ struct Drive {
     const char* name;
     bool signal = true, wrongSignal = false, brake = true, lookLeft = true, lookRight = true;
     bool wrongLane = false, backIntoArea1 = false, backIntoFinal = false, finalEarly = false;
+    bool throughRed = false;
 };
 
 std::vector<int> Expected(const Item& item, const Drive& d) {
@@ -125,7 +130,19 @@ void Sit(const Item& item, const Drive& d) {
     if (d.lookLeft) driver.learner.LookLeft();
     if (d.lookRight) driver.learner.LookRight();
     if (d.brake) driver.learner.TapBrake();
-    if (!d.backIntoArea1) {
+    if (d.throughRed) {
+        // Held on the hand brake at the stop line until its light has just turned red.
+        ASSERT_TRUE(driver.DriveUntil(item.atStop, 60, "the stop line"));
+        TrafficLight* light = driver.GoverningLight(item.junction, item.approach);
+        ASSERT_TRUE(light);
+        UI_Handle* lever = rig.Hud()->uI_Power_Manual->handle.get();
+        lever->OnClickBtn_ChangeState();
+        ASSERT_TRUE(rig.RunUntil([&] { return light->currentType == TrafficLight::kYellow; }, 120,
+                                 "yellow"));
+        ASSERT_TRUE(
+            rig.RunUntil([&] { return light->currentType == TrafficLight::kRed; }, 10, "red"));
+        lever->OnClickBtn_ChangeState();
+    } else if (!d.backIntoArea1) {
         ASSERT_TRUE(driver.StopForRed(item.junction, item.approach, item.atStop));
     } else {
         driver.learner.TapBrake(3);
@@ -154,8 +171,8 @@ void Sit(const Item& item, const Drive& d) {
     }
     driver.RunToResult(d.name);
     const std::vector<int> texts = Expected(item, d);
-    EXPECT_EQ(rig.Score(), texts.empty() ? "100" : "0");
-    EXPECT_EQ(rig.Deductions(), Joined(texts));
+    EXPECT_EQ(rig.Score(), texts.empty() && !d.throughRed ? "100" : "0");
+    EXPECT_EQ(rig.Deductions(), d.throughRed ? kRedLight : Joined(texts));
     EXPECT_TRUE(rig.Frozen());
     EXPECT_EQ(rig.log.errors().size(), 0u);
 }
@@ -179,6 +196,7 @@ TEST_P(IntersectionExam, EachFaultReportsItsTextWhereItIsJudged) {
         {"wrong approach lane", true, false, true, true, true, true},
         {"way out rolling back", true, false, true, true, true, false, false, true},
         {"way out before the lane check", true, false, true, true, true, false, false, false, true},
+        {"through the red light", true, false, true, true, true, false, false, false, false, true},
     };
     if (item.signal != 0) {
         drives.push_back({"no signal", false});

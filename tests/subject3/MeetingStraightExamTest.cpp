@@ -123,13 +123,8 @@ TEST(MeetingExam, OnADividerTheWheelsMayTurnOnlyToTheSignalledSide) {
 }
 
 TEST(MeetingExam, PassedInAFullRouteItHearsNoLaterDivider) {
-    RoadItemRig rig(304, Mode::Exam, RoadItemRig::Options{true, 1, false, [](RoadItemRig& r) {
-                                                              r.Info().isAllExam = true;
-                                                              r.Info().AllExamIndex = r.index;
-                                                          }});
-    rig.ExamObject()->SetActive(true);
-    RoadJudgeFrame* judge = rig.Judge();
-    ASSERT_TRUE(rig.RunUntil([&] { return judge->isCheck; }, 1, "the route's start"));
+    RoadItemRig rig(304, Mode::Exam, InRoute());
+    ASSERT_TRUE(StartInRoute(rig));
     RoadDriver driver(rig);
     driver.MoveOffInRoute();
     driver.Follow({P(-860, -5.05f), P(-856, kKeepRight), P(-700, kKeepRight)});
@@ -196,13 +191,8 @@ TEST(StraightLineExam, ADividerCostsEverythingAndAMissingLookTenPoints) {
 }
 
 TEST(StraightLineExam, AMissingLookEndsAFullRouteWithNinety) {
-    RoadItemRig rig(312, Mode::Exam, RoadItemRig::Options{true, 1, false, [](RoadItemRig& r) {
-                                                              r.Info().isAllExam = true;
-                                                              r.Info().AllExamIndex = r.index;
-                                                          }});
-    rig.ExamObject()->SetActive(true);
-    RoadJudgeFrame* judge = rig.Judge();
-    ASSERT_TRUE(rig.RunUntil([&] { return judge->isCheck; }, 1, "the route's start"));
+    RoadItemRig rig(312, Mode::Exam, InRoute());
+    ASSERT_TRUE(StartInRoute(rig));
     RoadDriver driver(rig);
     driver.MoveOffInRoute();
     driver.Follow({P(kStartLine, 760), P(kStartLine, 600)});

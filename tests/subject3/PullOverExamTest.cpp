@@ -136,13 +136,9 @@ TEST(PullOverExam, AHalfPressedSliderAndOtherGearsEndNothing) {
 }
 
 TEST(PullOverExam, InAFullRouteItShowsTheRoutesResult) {
-    RoadItemRig rig(316, Mode::Exam, RoadItemRig::Options{true, 1, false, [](RoadItemRig& r) {
-                                                              r.Info().isAllExam = true;
-                                                              r.Info().AllExamIndex = r.index;
-                                                          }});
-    rig.ExamObject()->SetActive(true);
+    RoadItemRig rig(316, Mode::Exam, InRoute());
+    ASSERT_TRUE(StartInRoute(rig));
     RoadJudgeFrame* judge = rig.Judge();
-    ASSERT_TRUE(rig.RunUntil([&] { return judge->isCheck; }, 1, "the route's start"));
     RoadDriver driver(rig);
     driver.MoveOffInRoute();
     driver.learner.Signal(1);

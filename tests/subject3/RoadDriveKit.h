@@ -90,6 +90,20 @@ struct PathFollower : Component {
     }
 };
 
+// A manual car in a full route that has reached the item.
+inline RoadItemRig::Options InRoute() {
+    return RoadItemRig::Options{true, 1, false, [](RoadItemRig& r) {
+                                    r.Info().isAllExam = true;
+                                    r.Info().AllExamIndex = r.index;
+                                }};
+}
+// The sequencer's part: the item switched on while the route runs; true once it checks.
+inline bool StartInRoute(RoadItemRig& rig) {
+    rig.ExamObject()->SetActive(true);
+    RoadJudgeFrame* judge = rig.Judge();
+    return rig.RunUntil([judge] { return judge->isCheck; }, 1, "the route's start");
+}
+
 inline Vector3 P(float x, float z) {
     return {x, 0, z};
 }
