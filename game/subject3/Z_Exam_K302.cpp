@@ -5,6 +5,7 @@
 #include "game/cockpit/UI_Panel_Control.h"
 #include "game/cockpit/UI_Panel_KeSanExam.h"
 #include "game/frame/GameController_KeMuSan.h"
+#include "game/subject3/K302Steps.h"
 #include "game/subject3/KeSanItem.h"
 #include "game/subject3/KeSanStepTexts.h"
 
@@ -12,6 +13,8 @@ using namespace engine;
 
 namespace {
 constexpr const char* kClipNames[] = {"clipList[0]", "clipList[1]", "clipList[2]"};
+// Clip 0 is the introduction.
+constexpr int kRearClip = 1, kFrontClip = 2;
 }  // namespace
 
 void Z_Exam_K302::Start() {
@@ -27,8 +30,8 @@ void Z_Exam_K302::SetUIView() {
     if (UI_Panel_Control* hud = kesan_item::Hud(gameControl.get(), ItemName()))
         hud->gameObject()->SetActive(false);
     HookQuestion();
-    kesan_item::FollowCamera(gameControl.get(), kOpenYaw, kOpenPitch, kesan_item::OrbitTouch::On,
-                             ItemName());
+    kesan_item::FollowCamera(gameControl.get(), k302::kOpenYaw, k302::kOpenPitch,
+                             kesan_item::OrbitTouch::On, ItemName());
 }
 
 Routine Z_Exam_K302::PlaySart() {
@@ -64,37 +67,31 @@ Routine Z_Exam_K302::Part(int index) {
 Routine Z_Exam_K302::Part0() {
     co_await WaitForSeconds(kStepLead);
     ViewUI();
-    kesan_item::StartAvatar(gameControl.get(), AnimType::CheckId, ItemName());
     UI_Panel_KeSanExam* exam = ExamOverlay();
-    co_await kesan_item::RunCheck(exam ? exam->ui_Check.get() : nullptr, "核对身份准备考试",
-                                  "核对身份中...", "核对完成", kCheckSeconds, ItemName());
-    co_await WaitForSeconds(kAfterIdCheck);
-    if (UI_Panel_KeSanExam* e = ExamOverlay()) e->CloseView();
+    co_await k302::IdCheck(gameControl.get(), exam ? exam->ui_Check.get() : nullptr, ItemName());
+    CloseBanner();
     NextQuestion();
 }
 
-void Z_Exam_K302::Caption(int prompt, int clip) {
+void Z_Exam_K302::Caption(int atRearOrFront) {
+    const int prompt = atRearOrFront == k302::kAtRear ? kesan_steps::kK302RearPrompt
+                                                      : kesan_steps::kK302FrontPrompt;
+    const int clip = atRearOrFront == k302::kAtRear ? kRearClip : kFrontClip;
     if (UI_Panel_KeSanExam* exam = ExamOverlay())
         StartCoroutine(exam->PlayViewIE(kesan_steps::K302Prompts()[static_cast<size_t>(prompt)]));
     kesan_item::PlayClip(source.get(), clipList[static_cast<size_t>(clip)], kClipNames[clip],
                          ItemName());
 }
 
+void Z_Exam_K302::CloseBanner() {
+    if (UI_Panel_KeSanExam* exam = ExamOverlay()) exam->CloseView();
+}
+
 Routine Z_Exam_K302::Part1() {
     co_await WaitForSeconds(kStepLead);
     ViewUI();
-    kesan_item::StartAvatar(gameControl.get(), AnimType::LookAt_L, ItemName());
-    co_await WaitForSeconds(kLookBeforeWalk);
-    kesan_item::StartAvatar(gameControl.get(), AnimType::AroundCar, ItemName());
-    kesan_item::FollowCamera(gameControl.get(), kAroundYaw, kAroundPitch,
-                             kesan_item::OrbitTouch::On, ItemName());
-    co_await WaitForSeconds(kWalkToRear);
-    Caption(kesan_steps::kK302RearPrompt, 1);
-    co_await WaitForSeconds(kRearToFront);
-    Caption(kesan_steps::kK302FrontPrompt, 2);
-    co_await WaitForSeconds(kFrontToSeat);
-    if (UI_Panel_KeSanExam* exam = ExamOverlay()) exam->CloseView();
-    kesan_item::SecondCamera(gameControl.get(), true, ItemName());
+    co_await k302::WalkRound(
+        gameControl.get(), [this](int at) { Caption(at); }, [this] { CloseBanner(); }, ItemName());
     NextQuestion();
 }
 
@@ -102,8 +99,7 @@ Routine Z_Exam_K302::Part7() {
     co_await WaitForSeconds(kStepLead);
     ViewUI();
     UI_Panel_KeSanExam* exam = ExamOverlay();
-    co_await kesan_item::RunCheck(exam ? exam->ui_Check.get() : nullptr, "检查仪表盘", "检查中...",
-                                  "检查完成", kCheckSeconds, ItemName());
+    co_await k302::DashboardCheck(exam ? exam->ui_Check.get() : nullptr, ItemName());
     co_await WaitForSeconds(kAfterDashboard);
     co_await WaitForSeconds(kAfterDashboard);
     PassEnd(false);

@@ -16,17 +16,7 @@ class Z_Exam_K302 : public StepQuizExam {
   public:
     static constexpr float kIntroLead = 1.0f;
     static constexpr float kIntroHold = 3.0f;
-    // The opening view, and the view while the driver walks round.
-    static constexpr float kOpenYaw = 180, kOpenPitch = 30;
-    static constexpr float kAroundYaw = 120, kAroundPitch = 30;
-    // The walk round: look left, walk off, pass the rear, pass the front, back in.
-    static constexpr float kLookBeforeWalk = 2.0f;
-    static constexpr float kWalkToRear = 7.0f;
-    static constexpr float kRearToFront = 6.0f;
-    static constexpr float kFrontToSeat = 8.0f;
-    // The check bars fill over this long; the dashboard result stands 2 s and then 2 s more.
-    static constexpr float kCheckSeconds = 2.0f;
-    static constexpr float kAfterIdCheck = 0.5f;
+    // The dashboard result stands 2 s and then 2 s more.
     static constexpr float kAfterDashboard = 2.0f;
 
     // 0 the introduction, 1 passing the rear, 2 passing the front.
@@ -46,5 +36,7 @@ class Z_Exam_K302 : public StepQuizExam {
     engine::Routine Part0();
     engine::Routine Part1();
     engine::Routine Part7();
-    void Caption(int prompt, int clip);
+    // The walk round's prompt at the rear or the front: caption and clip.
+    void Caption(int atRearOrFront);
+    void CloseBanner();
 };

@@ -5,6 +5,7 @@
 #include "game/cockpit/UI_Order.h"
 #include "game/cockpit/UI_Panel_KeSanTeacher.h"
 #include "game/frame/GameController_KeMuSan.h"
+#include "game/subject3/K302Steps.h"
 #include "game/subject3/KeSanItem.h"
 #include "game/subject3/KeSanStepTexts.h"
 
@@ -25,8 +26,8 @@ const std::vector<std::string>& Z_Teacher_K302::Prompts() const {
 }
 
 void Z_Teacher_K302::ItemView() {
-    kesan_item::FollowCamera(gameControl.get(), kOpenYaw, kOpenPitch, kesan_item::OrbitTouch::On,
-                             ItemName());
+    kesan_item::FollowCamera(gameControl.get(), k302::kOpenYaw, k302::kOpenPitch,
+                             kesan_item::OrbitTouch::On, ItemName());
 }
 
 Routine Z_Teacher_K302::PlaySart() {
@@ -85,32 +86,29 @@ Routine Z_Teacher_K302::Part(int index) {
     }
 }
 
+void Z_Teacher_K302::CloseBanner() {
+    if (UI_Panel_KeSanTeacher* t = Overlay()) t->CloseView();
+}
+
 Routine Z_Teacher_K302::Part0() {
     co_await StepLead(1);
     co_await WaitForSeconds(kBeforeIdCheck);
-    kesan_item::StartAvatar(gameControl.get(), AnimType::CheckId, ItemName());
     UI_Panel_KeSanTeacher* teaching = Overlay();
-    co_await kesan_item::RunCheck(teaching ? teaching->ui_Check.get() : nullptr, "核对身份准备考试",
-                                  "核对身份中...", "核对完成", kCheckSeconds, ItemName());
-    co_await WaitForSeconds(kAfterIdCheck);
-    if (UI_Panel_KeSanTeacher* t = Overlay()) t->CloseView();
+    co_await k302::IdCheck(gameControl.get(), teaching ? teaching->ui_Check.get() : nullptr,
+                           ItemName());
+    CloseBanner();
     RunQueueIE();
 }
 
 Routine Z_Teacher_K302::Part1() {
     co_await StepLead(2);
-    kesan_item::StartAvatar(gameControl.get(), AnimType::LookAt_L, ItemName());
-    co_await WaitForSeconds(kLookBeforeWalk);
-    kesan_item::StartAvatar(gameControl.get(), AnimType::AroundCar, ItemName());
-    kesan_item::FollowCamera(gameControl.get(), kAroundYaw, kAroundPitch,
-                             kesan_item::OrbitTouch::On, ItemName());
-    co_await WaitForSeconds(kWalkToRear);
-    PlayTextAndMusic(kesan_steps::kK302RearPrompt);
-    co_await WaitForSeconds(kRearToFront);
-    PlayTextAndMusic(kesan_steps::kK302FrontPrompt);
-    co_await WaitForSeconds(kFrontToSeat);
-    if (UI_Panel_KeSanTeacher* t = Overlay()) t->CloseView();
-    kesan_item::SecondCamera(gameControl.get(), true, ItemName());
+    co_await k302::WalkRound(
+        gameControl.get(),
+        [this](int at) {
+            PlayTextAndMusic(at == k302::kAtRear ? kesan_steps::kK302RearPrompt
+                                                 : kesan_steps::kK302FrontPrompt);
+        },
+        [this] { CloseBanner(); }, ItemName());
     RunQueueIE();
 }
 
@@ -128,8 +126,7 @@ Routine Z_Teacher_K302::Part7() {
     co_await StepLead(10);
     co_await WaitForSeconds(kBeforeDashboard);
     UI_Panel_KeSanTeacher* teaching = Overlay();
-    co_await kesan_item::RunCheck(teaching ? teaching->ui_Check.get() : nullptr, "检查仪表盘",
-                                  "检查中...", "检查完成", kCheckSeconds, ItemName());
+    co_await k302::DashboardCheck(teaching ? teaching->ui_Check.get() : nullptr, ItemName());
     co_await WaitForSeconds(kAfterDashboard);
     const int step = currentIndex;
     Log::Info("Part_{0}_Start", step);

@@ -12,20 +12,12 @@ class Z_Teacher_K302 : public StepQueueTeacher {
     // The introduction: the banner comes up, the clip plays 3 s, the driver gets in.
     static constexpr float kIntroLead = 1.5f;
     static constexpr float kIntroHold = 3.0f;
-    static constexpr float kOpenYaw = 180, kOpenPitch = 30;
-    static constexpr float kAroundYaw = 120, kAroundPitch = 30;
     static constexpr float kBeforeIdCheck = 2.0f;
-    static constexpr float kAfterIdCheck = 0.5f;
-    static constexpr float kLookBeforeWalk = 2.0f;
-    static constexpr float kWalkToRear = 7.0f;
-    static constexpr float kRearToFront = 6.0f;
-    static constexpr float kFrontToSeat = 8.0f;
     // The belt takes its clip and this much more.
     static constexpr float kBeltExtra = 3.0f;
     static constexpr float kBeforeDashboard = 2.0f;
     static constexpr float kAfterDashboard = 2.0f;
     static constexpr float kDashboardHold = 3.0f;
-    static constexpr float kCheckSeconds = 2.0f;
 
     // The skip of the introduction, on the banner's button.
     void OnClickBtn_Title();
@@ -45,6 +37,7 @@ class Z_Teacher_K302 : public StepQueueTeacher {
     // Steps 2 to 6: the action started, held for its clip (and `extra`).
     engine::Routine ActDuringClip(AnimType action, int prompt, float extra);
     engine::Routine Part7();
+    void CloseBanner();
 
     bool introOver_ = false;
 };

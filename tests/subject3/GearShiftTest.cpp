@@ -119,7 +119,9 @@ TEST_F(GearShift, ACorrectManualDrivePassesAndEachFaultGetsExactlyItsTexts) {
             joined += t + "\n";
         EXPECT_EQ(Judge()->errorStrList, row.texts);
         EXPECT_EQ(Score(), row.texts.empty() ? "100" : "0");
-        if (!row.texts.empty()) EXPECT_EQ(Deductions(), joined);
+        if (!row.texts.empty()) {
+            EXPECT_EQ(Deductions(), joined);
+        }
         EXPECT_EQ(Time::timeScale(), 0);
         EXPECT_TRUE(log.errors().empty()) << log.errors().front();
         log.Clear();
@@ -235,7 +237,9 @@ TEST_F(GearDemo, PassesItsJudgeWatchingItInBothCars) {
         EXPECT_TRUE(Judge()->errorStrList.empty());
         EXPECT_EQ(Judge()->stepIndex, k305::kStages);
         EXPECT_EQ(Score(), "100");
-        if (isC1) EXPECT_EQ(Car()->gears, CarGears::Twe);
+        if (isC1) {
+            EXPECT_EQ(Car()->gears, CarGears::Twe);
+        }
         log.Clear();
         Time::SetTimeScale(1);
     }
