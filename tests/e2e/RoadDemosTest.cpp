@@ -26,7 +26,10 @@ constexpr int kDemos[] = {304, 306, 307, 308, 311, 312, 313, 315, 316};
 TEST(RoadDemos, EachRunsToItsEndPanelInBothOrientations) {
     for (bool portrait : {false, true})
         for (int item : kDemos) {
-            SCOPED_TRACE("K" + std::to_string(item) + (portrait ? " portrait" : " landscape"));
+            std::string what = "K";
+            what += std::to_string(item);
+            what += portrait ? " portrait" : " landscape";
+            SCOPED_TRACE(what);
             RoadItemRig rig(item, Mode::Teacher, RoadItemRig::Options{true, 1, portrait, nullptr});
             RoadDemoFrame* demo = rig.Demo();
             ASSERT_TRUE(demo);

@@ -29,7 +29,7 @@ constexpr float kStartLane = 5.25f, kKerbLine = 9.35f;
 struct PullOver {
     const char* name;
     bool isC1 = true, signal = true, look = true, stop = true, driftOut = false;
-    std::string texts;
+    std::string texts = {};
 };
 
 // Signal and look, to the kerb line: returns once part 1 has begun (or the item ended).

@@ -11,6 +11,7 @@
 #include "game/cockpit/UI_Handle.h"
 #include "game/course/TrafficLight.h"
 #include "game/course/TrafficLightGroup.h"
+#include "game/subject3/Z_Exam_K317.h"
 #include "subject3/RoadItemKit.h"
 
 namespace roaditemtest {
@@ -97,9 +98,18 @@ inline RoadItemRig::Options InRoute() {
                                     r.Info().AllExamIndex = r.index;
                                 }};
 }
-// The sequencer's part: the item switched on while the route runs; true once it checks.
+// The route's sequencer brought to the item, as a route that has passed every item before it
+// would; true once the item checks.
 inline bool StartInRoute(RoadItemRig& rig) {
-    rig.ExamObject()->SetActive(true);
+    constexpr int kRouteEntry = 317 - kIndexOffset;
+    GameObject* entry = rig.Controller()->examList[static_cast<size_t>(kRouteEntry)].get();
+    Z_Exam_K317* route = entry ? entry->GetComponent<Z_Exam_K317>() : nullptr;
+    if (!route) {
+        ADD_FAILURE() << "no route sequencer";
+        return false;
+    }
+    while (rig.Info().AllExamIndex < rig.index)
+        route->NextPart();
     RoadJudgeFrame* judge = rig.Judge();
     return rig.RunUntil([judge] { return judge->isCheck; }, 1, "the route's start");
 }
