@@ -68,6 +68,19 @@ void KeErTeacherFrame::SetArea(int n, bool on) {
     if (AreaCollider* a = Area(n)) a->gameObject()->SetActive(on);
 }
 
+void KeErTeacherFrame::FirstStep(std::initializer_list<Mark> marks) {
+    SetArea(1, true);
+    ShowHint();
+    Prompt(0, marks);
+}
+
+void KeErTeacherFrame::AreaStep(int n, std::initializer_list<Mark> marks) {
+    Log::Info("ComeInArea{0}", n);
+    SetArea(n, false);
+    SetArea(n + 1, true);
+    Prompt(n, marks);
+}
+
 void KeErTeacherFrame::ShowHint() {
     if (UI_TiShi* hint = TiShi())
         hint->gameObject()->SetActive(true);

@@ -101,6 +101,10 @@ class KeErTeacherFrame : public engine::Component {
     // flashing anew. With no marks the flashing stops, unless `flashEmpty` starts a routine
     // over the empty list.
     void Prompt(int k, std::initializer_list<Mark> marks, bool flashEmpty = false);
+    // Step 0 of every item: area 1 on, the hint panel on, prompt 0.
+    void FirstStep(std::initializer_list<Mark> marks);
+    // A step entered by the car in area n: logged, area n off and the next on, prompt n.
+    void AreaStep(int n, std::initializer_list<Mark> marks);
     // The hint panel on.
     void ShowHint();
     // The end: log `name`, freeze play, the end panel on.
