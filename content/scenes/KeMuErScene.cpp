@@ -168,12 +168,12 @@ KeMuErScene BuildKeMuErScene(bool portrait) {
         TestGroundParentsOf({course, leftRoad, rightRoad, train, cameraLeft, cameraRight}, exams,
                             teachers));
     AddKeErExamJudges(exams);
-    AddKeErTeachers(teachers);
     for (Transform* t : teachers->children())
         t->gameObject()->SetActive(false);
 
     scene.hud = BuildDriveHud({true, portrait, info->isC1});
     AddInDrivePanels(scene.hud, true, portrait);
+    AddKeErTeachers(teachers, scene.hud.control);
 
     GameObject* controllerObject = GameObject::Create("GameController");
     auto* controller = controllerObject->AddComponent<GameController_KeMuEr>();
