@@ -113,30 +113,4 @@ inline float PlanRadius(const content::GroundCar& c, float above = 1.12f) {
     return above * (c.wheelBase / std::tan(kLock * Mathf::Deg2Rad) + c.track * 0.5f);
 }
 
-// Parallel parking: along the lane past the bay, back into it on two arcs, then out on two
-// arcs. Positions are the rear axle's, in the item's frame.
-struct ParallelPlan {
-    float laneX, stopZ, parkedX, parkedZ, angle, radius;
-    float backedZ, outX, outAngle;
-
-    static ParallelPlan For(const content::ItemBuild& item, const content::GroundCar& c) {
-        ParallelPlan p{};
-        const content::LocalRect in = item.inside;
-        const float hl = content::ParallelItem::SizesFor(c).laneWidth * 0.5f;
-        p.radius = PlanRadius(c);
-        p.laneX = hl - c.width * 0.5f - 0.45f;
-        p.parkedX = (in.x0 + in.x1) * 0.5f;
-        // The body centred along the bay.
-        p.parkedZ =
-            (in.z0 + in.z1) * 0.5f - (c.wheelBase + c.frontOverhang - c.rearOverhang) * 0.5f;
-        p.angle = ShiftAngle(p.parkedX - p.laneX, p.radius);
-        p.stopZ = p.parkedZ + 2 * p.radius * std::sin(p.angle * Mathf::Deg2Rad);
-        // Out: first back to 0.4 m from the back line, then two arcs into the lane's middle.
-        p.backedZ = in.z0 + 0.4f + c.rearOverhang;
-        p.outX = 0;
-        p.outAngle = ShiftAngle(p.parkedX - p.outX, p.radius);
-        return p;
-    }
-};
-
 }  // namespace keertest
