@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "KeErParkingPlans.h"
 #include "game/subject2/Z_Exam_CFTC.h"
@@ -125,12 +127,16 @@ class ParkingLearner {
             },
             120);
     }
-    // Forward along the line x = `x` (pure pursuit) until the rear axle reaches z.
-    void LaneTo(float x, float z, CarGears gear) {
+    // Forward along the line x = `x` (pure pursuit) until the rear axle reaches z, towards +z
+    // or, `back` along the lane, towards -z.
+    void LaneTo(float x, float z, CarGears gear, bool back = false) {
         Path lane;
-        Path::Pen{frame, lane, x, Local().y, 0}.Straight(z - Local().y + 20);
+        const float y = Local().y;
+        Path::Pen{frame, lane, x, y, back ? 180.0f : 0.0f}.Straight(std::fabs(z - y) + 20);
         d.Go(d.manual() ? gear : CarGears::D);
-        d.Follow(lane, 1, [&] { return Ended() || Local().y >= z - kReach; });
+        d.Follow(lane, 1, [&] {
+            return Ended() || (back ? Local().y <= z + kReach : Local().y >= z - kReach);
+        });
     }
 
     // The wheel goes from lock to lock in this long; manoeuvres roll on this much pedal.
@@ -141,5 +147,13 @@ class ParkingLearner {
     static constexpr float kMaxManoeuvreSpeed = 0.6f;
     static constexpr float kReach = 0.04f;
 };
+
+template <typename J>
+std::vector<std::string> Texts(std::vector<int> rules) {
+    std::vector<std::string> out;
+    for (int n : rules)
+        out.emplace_back(J::kRules[static_cast<size_t>(n)].text);
+    return out;
+}
 
 }  // namespace keertest

@@ -15,6 +15,7 @@
 
 #include "KeErDrives.h"
 #include "content/SweepKit.h"
+#include "content/subject2/TestGroundDesc.h"
 
 namespace keertest {
 
@@ -143,10 +144,32 @@ struct BayPlan {
     }
 };
 
-// Reverse parking, first entry: the lane line x, the stop (rear axle z), the room left behind
-// the parked car to the garage's back line.
+// Reverse parking, first entry: the lane line x, the rear axle's z where the learner, backing
+// from the stop past the east control line, turns to full lock, and the room left behind the
+// parked car to the garage's back line. The second entry is the first mirrored about the
+// garage's middle.
 struct GaragePlan {
     std::array<float, 3> p{};
+    float stopZ = 0;  // the rear axle's z at the stop past the east control line
+
+    // Where the item's lines lie along the lane (local z).
+    struct Lines {
+        float zWest, zEast, zMid, lw;
+    };
+    static Lines LinesOf(const content::ItemBuild& item, const content::GroundCar& car) {
+        const content::LocalRect in = item.inside;
+        const float lw = content::TestGroundDesc().lineWidth;
+        const float tc = content::GarageItem::SizesFor(car).toControlLine;
+        return {in.z0 - lw - tc - lw, in.z1 + lw + tc, (in.z0 + in.z1) * 0.5f, lw};
+    }
+    // Both front contact points this far past the east control line, which leaves the body
+    // well short of the lane's east end area.
+    static constexpr float kPastControl = 0.6f;
+    static constexpr float kWiderTurn = 1.04f;
+    static float StopZ(const content::ItemBuild& item, const content::GroundCar& car) {
+        const Lines l = LinesOf(item, car);
+        return l.zEast + l.lw + kPastControl - car.wheelBase;
+    }
 
     static GaragePlan For(KeErExamRig& rig, const content::GroundCar& car) {
         static std::map<int, GaragePlan> found;
@@ -159,9 +182,11 @@ struct GaragePlan {
         const content::ItemBuild& item = rig.ground.items[0][4];
         const content::CourseFrame& f = item.frame;
         const content::LocalRect in = item.inside;
-        const sweep::CarShape shape(car);
+        // The real car backs round a little wider than the kinematic full lock.
+        const sweep::CarShape shape(car, sweep::kLockDegrees, kWiderTurn);
         auto lines = LineBoxes(rig, 4, {"line_dcrk/line_left", "line_dcrk/line_right"});
         const float start = -car.wheelBase - car.frontOverhang - 0.5f;
+        const float stop = StopZ(item, car);
         auto drive = [&](const std::array<float, 3>& p, float& backing, sweep::Pose& parked) {
             backing = 1;
             bool reversing = false;
@@ -171,8 +196,9 @@ struct GaragePlan {
                         backing,
                         sweep::Clearance(std::array{sweep::Body(shape, pose)}, lines, backing));
             });
-            d.Go(p[1] - start, 1);
+            d.Go(stop - start, 1);
             reversing = true;
+            d.Go(std::max(stop - p[1], 0.0f), -1);
             d.Steer(1, 0, -1);
             d.GoTurning(90, -1);
             d.Steer(0, 0, -1);
@@ -190,7 +216,10 @@ struct GaragePlan {
                 return std::min(backing, InsideRoom(f, sweep::Body(shape, parked), in));
             };
         GaragePlan plan;
-        plan.p = {0.0f, in.z1 + 2.0f, 0.35f};
+        plan.stopZ = stop;
+        const float r = 1.0f / shape.lockCurvature;
+        const float mid = (in.z0 + in.z1) * 0.5f;
+        plan.p = {0.0f, mid + r, 0.35f};
         sweep::Climb(plan.p, {0.5f, 1.0f, 0.1f}, 0.01f, score);
         return plan;
     }
