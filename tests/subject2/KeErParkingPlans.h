@@ -51,6 +51,37 @@ inline std::vector<sweep::Rect> LineBoxes(KeErExamRig& rig, int k,
     return out;
 }
 
+// The body's room to the lines at `pose`, capped at `cap`.
+inline float BodyRoom(const sweep::CarShape& shape, const sweep::Pose& pose,
+                      const std::vector<sweep::Rect>& lines, float cap) {
+    return sweep::Clearance(std::array{sweep::Body(shape, pose)}, lines, cap);
+}
+// A plan's score: the least room to the lines while backing, or inside the bay or garage
+// when parked. `drive(p, backing, parked)` drives the plan `p`.
+template <size_t N, typename Drive>
+std::function<float(const std::array<float, N>&)> ParkedRoom(Drive& drive,
+                                                             const content::CourseFrame& f,
+                                                             const sweep::CarShape& shape,
+                                                             content::LocalRect in) {
+    return [&drive, &f, &shape, in](const std::array<float, N>& p) {
+        float backing;
+        sweep::Pose parked;
+        drive(p, backing, parked);
+        return std::min(backing, InsideRoom(f, sweep::Body(shape, parked), in));
+    };
+}
+
+// A plan searched once per car model and run, on a left-course scene (the right course's
+// items mirror the left's).
+template <typename Plan>
+Plan PlanOnce(KeErExamRig& rig, const content::GroundCar& car) {
+    static std::map<int, Plan> found;
+    const int model = rig.Info().carNumb;
+    if (auto it = found.find(model); it != found.end()) return it->second;
+    if (!rig.Info().isLeftRoad) ADD_FAILURE() << "plan on the left course first";
+    return found[model] = Plan::Search(rig, car);
+}
+
 // Parallel parking: the lane line x, the stop (rear axle this far past the bay's front
 // edge), the angle of each full-lock arc, the straight between them; out: the angle of the
 // left-lock arc.
@@ -61,13 +92,8 @@ struct BayPlan {
     std::array<float, 4> p{};
     float outAngle = 20;
 
-    // Searched once per car model and run, on a left-course scene.
     static BayPlan For(KeErExamRig& rig, const content::GroundCar& car) {
-        static std::map<int, BayPlan> found;
-        const int model = rig.Info().carNumb;
-        if (auto it = found.find(model); it != found.end()) return it->second;
-        if (!rig.Info().isLeftRoad) ADD_FAILURE() << "plan the bay on the left course first";
-        return found[model] = Search(rig, car);
+        return PlanOnce<BayPlan>(rig, car);
     }
     static BayPlan Search(KeErExamRig& rig, const content::GroundCar& car) {
         const content::ItemBuild& item = rig.ground.items[0][3];
@@ -80,30 +106,15 @@ struct BayPlan {
             backing = 1;
             bool reversing = false;
             sweep::Driver d(shape, SweepAt(f, p[0], start), [&](const sweep::Pose& pose) {
-                if (reversing)
-                    backing = std::min(
-                        backing,
-                        sweep::Clearance(std::array{sweep::Body(shape, pose)}, lines, backing));
+                if (reversing) backing = BodyRoom(shape, pose, lines, backing);
             });
             const float angle = std::clamp(p[2], 5.0f, 80.0f);
             d.Go(in.z1 + std::max(p[1], kMinStop) - start, 1);
             reversing = true;
-            d.Steer(1, 0, -1);
-            d.GoTurning(angle, -1);
-            d.Steer(0, 0, -1);
-            d.Go(std::max(p[3], 0.0f), -1);
-            d.Steer(-1, 0, -1);
-            d.GoTurning(angle, -1);
-            d.Steer(0, 0, -1);
+            sweep::BackOnTwoArcs(d, angle, p[3]);
             parked = d.pose();
         };
-        std::function<float(const std::array<float, 4>&)> score =
-            [&](const std::array<float, 4>& p) {
-                float backing;
-                sweep::Pose parked;
-                drive(p, backing, parked);
-                return std::min(backing, InsideRoom(f, sweep::Body(shape, parked), in));
-            };
+        const auto score = ParkedRoom<4>(drive, f, shape, in);
         BayPlan plan;
         std::array<float, 4> q{};
         float top = -1e9f;
@@ -123,8 +134,7 @@ struct BayPlan {
             [&](const std::array<float, 1>& a) {
                 float room = 1;
                 sweep::Driver d(shape, parked, [&](const sweep::Pose& pose) {
-                    room = std::min(
-                        room, sweep::Clearance(std::array{sweep::Body(shape, pose)}, lines, room));
+                    room = BodyRoom(shape, pose, lines, room);
                 });
                 const float angle = std::clamp(a[0], 5.0f, 80.0f);
                 d.Steer(-1, 0, 1);
@@ -172,11 +182,7 @@ struct GaragePlan {
     }
 
     static GaragePlan For(KeErExamRig& rig, const content::GroundCar& car) {
-        static std::map<int, GaragePlan> found;
-        const int model = rig.Info().carNumb;
-        if (auto it = found.find(model); it != found.end()) return it->second;
-        if (!rig.Info().isLeftRoad) ADD_FAILURE() << "plan the garage on the left course first";
-        return found[model] = Search(rig, car);
+        return PlanOnce<GaragePlan>(rig, car);
     }
     static GaragePlan Search(KeErExamRig& rig, const content::GroundCar& car) {
         const content::ItemBuild& item = rig.ground.items[0][4];
@@ -191,10 +197,7 @@ struct GaragePlan {
             backing = 1;
             bool reversing = false;
             sweep::Driver d(shape, SweepAt(f, p[0], start), [&](const sweep::Pose& pose) {
-                if (reversing)
-                    backing = std::min(
-                        backing,
-                        sweep::Clearance(std::array{sweep::Body(shape, pose)}, lines, backing));
+                if (reversing) backing = BodyRoom(shape, pose, lines, backing);
             });
             d.Go(stop - start, 1);
             reversing = true;
@@ -208,13 +211,7 @@ struct GaragePlan {
             d.Go(std::fabs(go), go > 0 ? -1 : 1);
             parked = d.pose();
         };
-        std::function<float(const std::array<float, 3>&)> score =
-            [&](const std::array<float, 3>& p) {
-                float backing;
-                sweep::Pose parked;
-                drive(p, backing, parked);
-                return std::min(backing, InsideRoom(f, sweep::Body(shape, parked), in));
-            };
+        const auto score = ParkedRoom<3>(drive, f, shape, in);
         GaragePlan plan;
         plan.stopZ = stop;
         const float r = 1.0f / shape.lockCurvature;
