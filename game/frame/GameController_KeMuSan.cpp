@@ -175,6 +175,10 @@ void GameController_KeMuSan::AllExamReSet() {
     if (gameInfo->isAllExam) gameInfo->AllExamIndex = kAllExamStartIndex;
 }
 
+void GameController_KeMuSan::AllExamNext() {
+    Log::Error("GameController_KeMuSan: no full-route sequencer on exam object {0}", kAllExamEntry);
+}
+
 bool GameController_KeMuSan::TryEndItem(std::string_view reason) {
     if (itemEnded_) {
         Log::Warning("item already ended: {0}", reason);
