@@ -9,6 +9,7 @@
 #include "content/course/KeSanCourse.h"
 #include "content/scenes/DriveSceneKit.h"
 #include "content/scenes/KeSanItems.h"
+#include "content/scenes/KeSanQuizItems.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Material.h"
@@ -135,6 +136,7 @@ KeMuSanScene BuildKeMuSanScene(bool portrait) {
     BuildSpinningSign(GameObject::Create("Signs")->transform());
     GameObject* tutorial = GameObject::Create("Z_Tutorial_KeSan");
     tutorial->SetActive(false);
+    AddKeSanQuizItems(exams, teachers, tutorial);
 
     GameObject* cameras = GameObject::Create("SceneCamera");
     scene.sceneCamera = cameras->AddComponent<SceneCamera>();
