@@ -182,6 +182,9 @@ int main(int argc, char** argv) {
             window->PumpEvents();
             if (window->quitRequested()) break;
         }
+        // The window keeps no picture after it is shown: the frame to be saved is kept.
+        if (window && !opt.screenshot.empty() && (opt.frames < 0 || frame == opt.frames - 1))
+            rt.System<engine::RenderSystem>().backend().RequestScreenReadBack();
         if (opt.frames >= 0) {
             rt.Step();
         } else {

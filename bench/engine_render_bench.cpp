@@ -1,12 +1,17 @@
-// Frame cost of the render layer: 500 boxes, two cameras into render textures shown on quads,
-// world-space Chinese text, and a canvas of 100 elements (a panel with a Chinese label each)
-// over it, at 960 × 540. The GL case needs an X display (xvfb-run).
+// Frame cost of the render layer at 960 × 540: a synthetic scene (500 boxes, two cameras into
+// render textures shown on quads, world-space Chinese text, and a canvas of 100 elements with a
+// Chinese label each) and the development drive scene (the car on its road with the cockpit
+// and both mirror pictures). The GL cases need an X display (xvfb-run); on the software
+// rasteriser they also report the fragments shaded per frame and the CPU time of all threads.
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
+#include "content/scenes/DevDriveScene.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Window.h"
 #include "engine/render/NullRenderBackend.h"
@@ -105,27 +110,71 @@ void BuildScene() {
     BuildCanvas();
 }
 
-void Run(benchmark::State& state, Runtime& rt) {
-    rt.scenes().Register(0, "Bench", BuildScene);
+using SceneBuilder = std::function<void()>;
+
+void BuildDevDrive() {
+    content::BuildDevDriveScene();
+}
+
+// CPU time of every thread of the process (the software rasteriser's threads included).
+double ProcessCpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+}
+
+// A timed frame, apart from the settling ones, so that an instruction counter can be given
+// just this function (valgrind --tool=callgrind --toggle-collect=TimedFrame*).
+[[gnu::noinline]] void TimedFrame(Runtime& rt) {
+    rt.Step();
+}
+
+// Frames settle (glyphs, uploads, the car on its wheels) before they are timed.
+constexpr int kWarmFrames = 10;
+
+void Run(benchmark::State& state, Runtime& rt, const SceneBuilder& build) {
+    rt.scenes().Register(0, "Bench", build);
     rt.scenes().LoadNow(0);
-    rt.Step();  // glyphs, uploads
+    rt.RunFrames(kWarmFrames);
+    RenderBackend& backend = rt.System<RenderSystem>().backend();
+    const double cpu0 = ProcessCpuSeconds();
     for (auto _ : state)
-        rt.Step();
+        TimedFrame(rt);
+    const double cpu = ProcessCpuSeconds() - cpu0;
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["cpuMsPerFrame"] = cpu * 1e3 / static_cast<double>(state.iterations());
+    state.counters["cameras"] = rt.System<RenderSystem>().lastFrameStats().cameras;
     state.counters["draws"] = rt.System<RenderSystem>().lastFrameStats().drawItems;
     if (auto* null = rt.System<RenderSystem>().nullBackend())
         state.counters["canvasCommands"] = static_cast<double>(null->lastFrame().screenCommands);
+    // Counted in one extra frame: the count makes the frame wait for the rasteriser.
+    if (backend.SetCountFragments(true)) {
+        rt.Step();
+        state.counters["fragments"] = static_cast<double>(backend.lastFrameFragments());
+        backend.SetCountFragments(false);
+    }
+}
+
+void RunNull(benchmark::State& state, const SceneBuilder& build) {
+    Runtime rt;
+    Screen::SetSize(960, 540);
+    Run(state, rt, build);
 }
 
 void BM_RenderFrameNull(benchmark::State& state) {
-    Runtime rt;
-    Screen::SetSize(960, 540);
-    Run(state, rt);
+    RunNull(state, BuildScene);
 }
 BENCHMARK(BM_RenderFrameNull)->Unit(benchmark::kMillisecond);
 
-void BM_RenderFrameGl(benchmark::State& state) {
+// The headless frame of the development drive scene: everything but the pixels.
+void BM_DevDriveFrameNull(benchmark::State& state) {
+    RunNull(state, BuildDevDrive);
+}
+BENCHMARK(BM_DevDriveFrameNull)->Unit(benchmark::kMicrosecond);
+
+void RunGl(benchmark::State& state, const SceneBuilder& build) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("no X display: run under xvfb-run");
         for (auto _ : state) {
@@ -148,9 +197,18 @@ void BM_RenderFrameGl(benchmark::State& state) {
         Runtime rt;
         rt.AddSystem(std::make_unique<RenderSystem>(window->CreateRenderBackend()));
         window->AttachScreen(rt.System<ScreenSystem>());
-        Run(state, rt);
+        Run(state, rt, build);
     }
 }
+
+void BM_RenderFrameGl(benchmark::State& state) {
+    RunGl(state, BuildScene);
+}
 BENCHMARK(BM_RenderFrameGl)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DevDriveFrameGl(benchmark::State& state) {
+    RunGl(state, BuildDevDrive);
+}
+BENCHMARK(BM_DevDriveFrameGl)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

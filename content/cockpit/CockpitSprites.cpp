@@ -171,6 +171,11 @@ PixelImage AutoKnob() {
 }  // namespace
 
 CockpitSprites CockpitSprites::Make() {
+    static const CockpitSprites painted = Paint();
+    return painted;
+}
+
+CockpitSprites CockpitSprites::Paint() {
     CockpitSprites s;
     s.atlas = std::make_shared<SpriteAtlas>();
     SpriteAtlas& a = *s.atlas;

@@ -1,5 +1,7 @@
 #pragma once
-// Placeholder pictures of the cockpit controls, painted in code into one atlas.
+// Placeholder pictures of the cockpit controls, painted in code into one atlas once per run:
+// every cockpit built afterwards (each drive scene, each restart) shares the same pictures,
+// which nothing changes after they are painted.
 
 #include <array>
 #include <memory>
@@ -29,8 +31,11 @@ struct CockpitSprites {
     std::array<std::shared_ptr<engine::Sprite>, 4> positionNormal, positionSelected;
     std::shared_ptr<engine::Sprite> autoKnob;
 
-    // Paints every picture and packs them.
+    // The pictures, painted and packed on the first call.
     static CockpitSprites Make();
+
+  private:
+    static CockpitSprites Paint();
 };
 
 }  // namespace content

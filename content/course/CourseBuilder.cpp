@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "content/course/CoursePainter.h"
+#include "content/course/RoadLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -30,6 +32,9 @@ using engine::Transform;
 using engine::Vector3;
 
 constexpr float kStopLineDepth = 0.3f;
+constexpr float kSceneStripHeight = 1.5f;
+// Signal heads hang this high over the road's side.
+constexpr float kHeadHeight = 5.0f;
 
 // A box volume standing on its object's origin: `size` in local axes, rising from the surface.
 engine::BoxCollider* AddBox(GameObject* go, Vector3 size, bool trigger) {
@@ -57,6 +62,7 @@ GameObject* CreateStrip(const std::string& name, Transform* parent, Vector3 from
 struct Glasses {
     std::shared_ptr<engine::Material> red, green, yellow;
     std::shared_ptr<engine::Mesh> lamp;
+    std::shared_ptr<engine::Material> post;
 };
 
 // One lamp as a signal shows it: red over yellow over green, each glass a block of its own
@@ -96,13 +102,15 @@ Glasses MakeGlasses() {
         m->SetEmissionColor(lit);
         return m;
     };
+    auto post = std::make_shared<engine::Material>("SignalPost");
+    post->SetColor({0.35f, 0.36f, 0.38f, 1});
     return {glass("Deng_R", engine::Color::red()), glass("Deng_G", engine::Color::green()),
-            glass("Deng_Y", engine::Color::yellow()), LampMesh()};
+            glass("Deng_Y", engine::Color::yellow()), LampMesh(), post};
 }
 
 void BuildHead(Transform* approach, float width, const Glasses& glasses) {
     GameObject* head = GameObject::Create("Head", approach);
-    head->transform()->SetLocalPosition({width * 0.5f + 1.0f, 5.0f, 0});
+    head->transform()->SetLocalPosition({width * 0.5f + 1.0f, kHeadHeight, 0});
     struct LampPlace {
         const char* name;
         float x;
@@ -118,6 +126,11 @@ void BuildHead(Transform* approach, float width, const Glasses& glasses) {
             {glasses.red, glasses.green, glasses.yellow});
     }
     head->AddComponent<TrafficLight_Obj>();
+    // The head stands on a post beside the road; the post is only drawn.
+    GameObject* post = engine::CreatePrimitive(engine::PrimitiveType::Box, "Post", approach);
+    post->transform()->SetLocalPosition({width * 0.5f + 1.0f, kHeadHeight * 0.5f - 0.4f, 0.15f});
+    post->transform()->SetLocalScale({0.18f, kHeadHeight - 0.8f, 0.18f});
+    post->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(glasses.post);
 }
 
 TrafficLightGroup* BuildApproach(Transform* junction, const char* name,
@@ -136,10 +149,94 @@ TrafficLightGroup* BuildApproach(Transform* junction, const char* name,
     return go->AddComponent<TrafficLightGroup>();
 }
 
+AreaCollider* CheckArea(const std::string& name, Transform* parent, const CheckAreaDesc& a) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->SetPositionAndRotation(a.center, Quaternion::Euler(0, a.yaw, 0));
+    AddBox(go, a.size, !a.solid);
+    auto* area = go->AddComponent<AreaCollider>();
+    go->SetActive(a.active);
+    return area;
+}
+
+void BuildPoses(const CourseDesc& desc, Transform* poses) {
+    for (const PoseDesc& p : desc.poses) {
+        while (poses->childCount() <= p.index)
+            GameObject::Create("Pos" + std::to_string(poses->childCount()), poses);
+        poses->GetChild(p.index)->SetPositionAndRotation(p.position,
+                                                         Quaternion::Euler(0, p.heading, 0));
+    }
+}
+
+void BuildItems(const CourseDesc& desc, const CourseParents& parents) {
+    for (const ItemAreasDesc& item : desc.items) {
+        for (bool exam : {true, false}) {
+            const auto& areas = exam ? item.exam : item.teacher;
+            Transform* holder = exam ? parents.exam : parents.teacher;
+            if (areas.empty() || !holder) continue;
+            Transform* object = holder->Find(item.item);
+            if (!object) {
+                engine::Log::Error("Course {0}: no {1} object {2} for its areas", desc.name,
+                                   exam ? "exam" : "teacher", item.item);
+                continue;
+            }
+            for (size_t i = 0; i < areas.size(); ++i)
+                CheckArea("Area" + std::to_string(i + 1), object, areas[i]);
+        }
+    }
+}
+
+// The SceneLineControl's check strips: one AreaCollider over each line of a kind, and one over
+// each zebra.
+void BuildSceneLines(const CourseDesc& desc, Transform* holder) {
+    Transform* groups[5];
+    const char* names[5] = {"line_bianxian", "line_car", "line_Center", "line_people", "line_stop"};
+    for (int i = 0; i < 5; ++i) {
+        groups[i] = holder->Find(names[i]);
+        if (!groups[i]) groups[i] = GameObject::Create(names[i], holder)->transform();
+    }
+    auto group = [&](RoadLineType t) -> Transform* {
+        switch (t) {
+            case RoadLineType::OutLine:
+                return groups[0];
+            case RoadLineType::OneToTwe:
+            case RoadLineType::TweToThere:
+            case RoadLineType::OneToTwe_Shi:
+            case RoadLineType::TweToThere_Shi:
+                return groups[1];
+            case RoadLineType::DoubleYellow:
+                return groups[2];
+            case RoadLineType::StopLine:
+                return groups[4];
+            default:
+                return nullptr;
+        }
+    };
+    for (const LineStripDesc& line : desc.lines) {
+        if (line.paintOnly) continue;
+        Transform* g = group(line.lineType);
+        if (!g) continue;
+        float length = 0;
+        GameObject* go = CreateStrip(line.name, g, line.from, line.to, length);
+        if (!go) continue;
+        AddBox(go, {length, line.height, line.width}, true);
+        go->AddComponent<AreaCollider>();
+    }
+    int n = 0;
+    for (const MarkingDesc& m : desc.markings) {
+        if (m.kind != MarkingDesc::Kind::Zebra) continue;
+        GameObject* go = GameObject::Create("Zebra" + std::to_string(++n), groups[3]);
+        go->transform()->SetPositionAndRotation(m.at, Quaternion::Euler(0, m.heading, 0));
+        AddBox(go, {m.size.x, kSceneStripHeight, m.size.y}, true);
+        go->AddComponent<AreaCollider>();
+    }
+}
+
 }  // namespace
 
-BuiltCourse BuildCourse(const CourseDesc& desc, Transform* parent) {
+BuiltCourse BuildCourse(const CourseDesc& given, Transform* parent, const CourseParents& parents) {
     engine::ConstructionBatch batch;
+    CourseDesc desc = given;
+    RoadLayout::Expand(desc);
     BuiltCourse built;
     built.root = GameObject::Create(desc.name, parent);
     Transform* root = built.root->transform();
@@ -160,6 +257,7 @@ BuiltCourse BuildCourse(const CourseDesc& desc, Transform* parent) {
 
     GameObject* lines = GameObject::Create("RoadLines", root);
     for (const LineStripDesc& line : desc.lines) {
+        if (line.paintOnly) continue;
         float length = 0;
         GameObject* go = CreateStrip(line.name, lines->transform(), line.from, line.to, length);
         if (!go) {
@@ -179,12 +277,9 @@ BuiltCourse BuildCourse(const CourseDesc& desc, Transform* parent) {
             GameObject* side = GameObject::Create(isLeft ? "left" : "right", out.root->transform());
             const auto& areas = isLeft ? set.left : set.right;
             for (size_t i = 0; i < areas.size(); ++i) {
-                const CheckAreaDesc& a = areas[i];
-                GameObject* go =
-                    GameObject::Create("Area" + std::to_string(i + 1), side->transform());
-                go->transform()->SetPositionAndRotation(a.center, Quaternion::Euler(0, a.yaw, 0));
-                AddBox(go, a.size, !a.solid);
-                (isLeft ? out.left : out.right).push_back(go->AddComponent<AreaCollider>());
+                (isLeft ? out.left : out.right)
+                    .push_back(
+                        CheckArea("Area" + std::to_string(i + 1), side->transform(), areas[i]));
             }
         }
         built.checkAreas.push_back(std::move(out));
@@ -206,6 +301,11 @@ BuiltCourse BuildCourse(const CourseDesc& desc, Transform* parent) {
         out.crossing->right = out.right;
         built.junctions.push_back(out);
     }
+
+    CoursePainter::Paint(desc, root);
+    if (parents.poses) BuildPoses(desc, parents.poses);
+    BuildItems(desc, parents);
+    if (parents.sceneLines) BuildSceneLines(desc, parents.sceneLines);
     return built;
 }
 

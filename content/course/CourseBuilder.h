@@ -1,6 +1,8 @@
 #pragma once
-// Builds the sensor side of a course from a description: lane areas, painted-line strips,
-// items' check areas and signalled junctions, as the course components expect to find them.
+// Builds a course from its description: roads laid out into lanes and lines (RoadLayout),
+// the sensor side (lane areas, painted-line strips, check areas, signalled junctions) as the
+// course components expect to find them, the paint (CoursePainter), and under the parents a
+// scene gives: start poses, items' check areas and the SceneLineControl's check strips.
 // Positions are world metres on the road surface (the volumes rise from there); yaw and
 // heading are degrees about world up (0 faces +Z, 90 faces +X).
 //
@@ -19,14 +21,22 @@
 //       Head                TrafficLight_Obj; lamps Deng2 (left arrow), Deng1 (straight),
 //                           Deng (right arrow), each with a child "deng" whose mesh carries
 //                           the glasses "Deng_R", "Deng_G", "Deng_Y"
+//   Paint, Markings, Props  drawn only
+//
+// Under the given parents (each optional):
+//   poses/<child index>     the start poses, made "Pos<i>" when missing
+//   exam/<item>/AreaN       an item's exam areas, the item object found by name ("K303")
+//   teacher/<item>/AreaN    its demonstration's areas
+//   sceneLines/line_bianxian, line_car, line_Center, line_people, line_stop
+//                           one check strip (AreaCollider) per edge line, divider, centre
+//                           line, zebra and stop line
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "content/course/CourseDesc.h"
 #include "engine/core/Math.h"
-#include "game/course/CarLineType.h"
-#include "game/course/RoadLineType.h"
 
 namespace engine {
 class GameObject;
@@ -39,68 +49,6 @@ class TrafficLightCrossingGroup;
 class TrafficLightGroup;
 
 namespace content {
-
-// A stretch of lane (or sidewalk, or crossing) between two points of its centre line, given in
-// the direction of travel.
-struct LaneAreaDesc {
-    std::string name;
-    CarLineType type = CarLineType::Center;
-    engine::Vector3 from;
-    engine::Vector3 to;
-    float width = 3.5f;
-    float height = 2.0f;
-};
-
-// A painted line between two points.
-struct LineStripDesc {
-    std::string name;
-    RoadLineType lineType = RoadLineType::OneToTwe;
-    engine::Vector3 from;
-    engine::Vector3 to;
-    float width = 0.15f;
-    float height = 1.5f;
-};
-
-// One check area: a box standing on the road at `center`, `size` = across, high, deep.
-struct CheckAreaDesc {
-    engine::Vector3 center;
-    float yaw = 0;
-    engine::Vector3 size{3.5f, 2.0f, 1.0f};
-    bool solid = false;  // a solid collider the car touches instead of a trigger volume
-};
-
-// An item's numbered check areas, for the left-hand and the right-hand course variant.
-struct CheckAreaSetDesc {
-    std::string name;
-    std::vector<CheckAreaDesc> left;
-    std::vector<CheckAreaDesc> right;
-};
-
-// One road approach to a junction.
-struct ApproachDesc {
-    engine::Vector3 stopLine;  // middle of the stop line
-    float heading = 0;         // direction of travel into the junction
-    float width = 10.5f;       // across the approach's lanes
-    float zoneLength = 30.0f;  // of the approach volume, back from the stop line
-    float height = 3.0f;
-};
-
-struct JunctionDesc {
-    std::string name;
-    bool isCrossing = true;  // four-way; false for a three-way junction
-    std::optional<ApproachDesc> up;
-    std::optional<ApproachDesc> down;
-    std::optional<ApproachDesc> left;
-    std::optional<ApproachDesc> right;
-};
-
-struct CourseDesc {
-    std::string name = "Course";
-    std::vector<LaneAreaDesc> lanes;
-    std::vector<LineStripDesc> lines;
-    std::vector<CheckAreaSetDesc> checkAreas;
-    std::vector<JunctionDesc> junctions;
-};
 
 struct BuiltJunction {
     TrafficLightCrossingGroup* crossing = nullptr;
@@ -116,6 +64,13 @@ struct BuiltCheckAreaSet {
     std::vector<AreaCollider*> right;
 };
 
+struct CourseParents {
+    engine::Transform* poses = nullptr;
+    engine::Transform* exam = nullptr;
+    engine::Transform* teacher = nullptr;
+    engine::Transform* sceneLines = nullptr;
+};
+
 struct BuiltCourse {
     engine::GameObject* root = nullptr;
     std::vector<CarLineAreaCollider*> lanes;
@@ -125,7 +80,8 @@ struct BuiltCourse {
 };
 
 // Builds the whole course in one batch, so every object is awake before any starts. A lane or
-// line of zero length is logged and left out.
-BuiltCourse BuildCourse(const CourseDesc& desc, engine::Transform* parent = nullptr);
+// line of zero length is logged and left out, so is an item whose object is missing.
+BuiltCourse BuildCourse(const CourseDesc& desc, engine::Transform* parent = nullptr,
+                        const CourseParents& parents = {});
 
 }  // namespace content

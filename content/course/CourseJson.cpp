@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "content/course/CourseJsonExtras.h"
 #include "content/course/CourseReader.h"
 
 namespace content {
@@ -39,9 +40,11 @@ void CheckLength(CourseReader& r, const std::string& path, engine::Vector3 from,
 template <typename Desc, typename Kind, size_t N>
 Desc ReadStrip(CourseReader& r, const Json& j, const std::string& path, const char* kindField,
                const std::array<std::pair<std::string_view, Kind>, N>& kinds, const char* kindName,
-               Kind Desc::*kind) {
+               Kind Desc::*kind, std::initializer_list<std::string_view> more = {}) {
     Desc d;
-    if (!r.Object(j, path, {"name", kindField, "from", "to", "width", "height"})) return d;
+    std::vector<std::string_view> allowed{"name", kindField, "from", "to", "width", "height"};
+    allowed.insert(allowed.end(), more.begin(), more.end());
+    if (!r.Object(j, path, allowed)) return d;
     r.String(j, "name", path, d.name);
     r.Enum(j, kindField, path, kinds, kindName, d.*kind);
     r.Vector(j, "from", path, d.from, true, false);
@@ -57,16 +60,17 @@ LaneAreaDesc ReadLane(CourseReader& r, const Json& j, const std::string& path) {
 }
 
 LineStripDesc ReadLine(CourseReader& r, const Json& j, const std::string& path) {
-    return ReadStrip(r, j, path, "lineType", kLineTypes, "line type", &LineStripDesc::lineType);
-}
-
-CheckAreaDesc ReadArea(CourseReader& r, const Json& j, const std::string& path) {
-    CheckAreaDesc d;
-    if (!r.Object(j, path, {"center", "yaw", "size", "solid"})) return d;
-    r.Vector(j, "center", path, d.center, true, false);
-    r.Number(j, "yaw", path, d.yaw, false);
-    r.Vector(j, "size", path, d.size, false, true);
-    r.Bool(j, "solid", path, d.solid);
+    LineStripDesc d =
+        ReadStrip(r, j, path, "lineType", kLineTypes, "line type", &LineStripDesc::lineType,
+                  {"dash", "gap", "paintOnly", "noPaint", "twin"});
+    if (r.failed()) return d;
+    r.Number(j, "dash", path, d.dash, true);
+    r.Number(j, "gap", path, d.gap, true);
+    r.Bool(j, "paintOnly", path, d.paintOnly);
+    r.Bool(j, "noPaint", path, d.noPaint);
+    r.Bool(j, "twin", path, d.twin);
+    if (d.paintOnly && d.noPaint)
+        r.Fail(CourseReader::Field(path, "noPaint"), "a line is painted, sensed or both");
     return d;
 }
 
@@ -97,7 +101,9 @@ bool ParseCourse(std::string_view text, std::string_view file, CourseDesc& out,
         return false;
     }
     CourseDesc d;
-    if (r.Object(doc, "", {"name", "lanes", "lines", "checkAreas", "junctions"})) {
+    if (r.Object(doc, "",
+                 {"name", "lanes", "lines", "checkAreas", "junctions", "roads", "surfaces",
+                  "markings", "props", "poses", "items"})) {
         if (doc.contains("name")) r.String(doc, "name", "", d.name);
         r.Array(doc, "lanes", "",
                 [&](const Json& j, const std::string& p) { d.lanes.push_back(ReadLane(r, j, p)); });
@@ -108,10 +114,10 @@ bool ParseCourse(std::string_view text, std::string_view file, CourseDesc& out,
             if (!r.Object(j, p, {"name", "left", "right"})) return;
             r.String(j, "name", p, set.name);
             r.Array(j, "left", p, [&](const Json& a, const std::string& ap) {
-                set.left.push_back(ReadArea(r, a, ap));
+                set.left.push_back(ReadCheckArea(r, a, ap));
             });
             r.Array(j, "right", p, [&](const Json& a, const std::string& ap) {
-                set.right.push_back(ReadArea(r, a, ap));
+                set.right.push_back(ReadCheckArea(r, a, ap));
             });
             d.checkAreas.push_back(std::move(set));
         });
@@ -126,6 +132,7 @@ bool ParseCourse(std::string_view text, std::string_view file, CourseDesc& out,
             junction.right = ReadApproach(r, j, "right", p);
             d.junctions.push_back(std::move(junction));
         });
+        ReadCourseExtras(r, doc, d);
     }
     if (r.failed()) {
         error = r.error();

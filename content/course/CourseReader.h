@@ -8,9 +8,11 @@
 #include <initializer_list>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
@@ -37,6 +39,9 @@ class CourseReader {
     // The object at `path`, checked to hold only `allowed` keys.
     bool Object(const Json& j, const std::string& path,
                 std::initializer_list<std::string_view> allowed) {
+        return Object(j, path, std::span<const std::string_view>(allowed.begin(), allowed.size()));
+    }
+    bool Object(const Json& j, const std::string& path, std::span<const std::string_view> allowed) {
         if (!j.is_object()) {
             Fail(path, "expected an object");
             return false;
@@ -142,6 +147,98 @@ class CourseReader {
             }
         }
         out = {c[0], c[1], c[2]};
+    }
+
+    // An integer from `min` up.
+    void Int(const Json& obj, std::string_view key, const std::string& path, int& out, int min,
+             bool required) {
+        const Json* v = Get(obj, key, path, required);
+        if (!v) return;
+        if (!v->is_number_integer() || v->get<long long>() < min ||
+            v->get<long long>() > std::numeric_limits<int>::max()) {
+            Fail(Field(path, key), "expected a whole number from " + std::to_string(min));
+            return;
+        }
+        out = static_cast<int>(v->get<long long>());
+    }
+
+    // An optional [a, b] of numbers above 0.
+    void Pair(const Json& obj, std::string_view key, const std::string& path,
+              engine::Vector2& out) {
+        const Json* v = Get(obj, key, path, false);
+        if (!v) return;
+        float c[2];
+        if (!v->is_array() || v->size() != 2 || !FiniteFloat((*v)[0], c[0]) ||
+            !FiniteFloat((*v)[1], c[1]) || !(c[0] > 0) || !(c[1] > 0)) {
+            Fail(Field(path, key), "expected [across, along] above 0");
+            return;
+        }
+        out = {c[0], c[1]};
+    }
+
+    // An optional array of finite numbers.
+    void Numbers(const Json& obj, std::string_view key, const std::string& path,
+                 std::vector<float>& out) {
+        const Json* v = Get(obj, key, path, false);
+        if (!v) return;
+        if (!v->is_array()) {
+            Fail(Field(path, key), "expected an array of numbers");
+            return;
+        }
+        std::vector<float> got;
+        for (size_t i = 0; i < v->size(); ++i) {
+            float f = 0;
+            if (!FiniteFloat((*v)[i], f)) {
+                Fail(Item(Field(path, key), i), "expected a number");
+                return;
+            }
+            got.push_back(f);
+        }
+        out = std::move(got);
+    }
+
+    // An optional array of strings.
+    void Strings(const Json& obj, std::string_view key, const std::string& path,
+                 std::vector<std::string>& out) {
+        const Json* v = Get(obj, key, path, false);
+        if (!v) return;
+        if (!v->is_array()) {
+            Fail(Field(path, key), "expected an array of strings");
+            return;
+        }
+        std::vector<std::string> got;
+        for (size_t i = 0; i < v->size(); ++i) {
+            if (!(*v)[i].is_string()) {
+                Fail(Item(Field(path, key), i), "expected a string");
+                return;
+            }
+            got.push_back((*v)[i].get<std::string>());
+        }
+        out = std::move(got);
+    }
+
+    // An optional array of [x, y, z] points.
+    void Points(const Json& obj, std::string_view key, const std::string& path,
+                std::vector<engine::Vector3>& out) {
+        const Json* v = Get(obj, key, path, false);
+        if (!v) return;
+        const std::string field = Field(path, key);
+        if (!v->is_array()) {
+            Fail(field, "expected an array of [x, y, z]");
+            return;
+        }
+        std::vector<engine::Vector3> got;
+        for (size_t i = 0; i < v->size(); ++i) {
+            const Json& e = (*v)[i];
+            float c[3];
+            if (!e.is_array() || e.size() != 3 || !FiniteFloat(e[0], c[0]) ||
+                !FiniteFloat(e[1], c[1]) || !FiniteFloat(e[2], c[2])) {
+                Fail(Item(field, i), "expected [x, y, z]");
+                return;
+            }
+            got.push_back({c[0], c[1], c[2]});
+        }
+        out = std::move(got);
     }
 
     template <typename E, size_t N>

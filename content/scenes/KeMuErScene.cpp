@@ -5,6 +5,7 @@
 
 #include "content/course/CourseBuilder.h"
 #include "content/scenes/DriveSceneKit.h"
+#include "content/subject2/TestGround.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
@@ -59,6 +60,25 @@ void Outline(Transform* parent, Vector3 c, const std::shared_ptr<Material>& yell
 }
 
 }  // namespace
+
+TestGroundParents TestGroundParentsOf(const KeMuErCourseParents& p, Transform* exams,
+                                      Transform* teachers) {
+    TestGroundParents out;
+    out.world = p.course;
+    for (int k = 0; k < kKeErItems && exams && k < exams->childCount(); ++k)
+        out.exam[static_cast<size_t>(k)] = exams->GetChild(k);
+    for (int k = 0; k < kKeErItems && teachers && k < teachers->childCount(); ++k)
+        out.teacher[static_cast<size_t>(k)] = teachers->GetChild(k);
+    if (p.trainParent) {
+        out.trainLeft = GameObject::Create("left", p.trainParent)->transform();
+        out.trainRight = GameObject::Create("right", p.trainParent)->transform();
+    }
+    out.posesLeft = p.leftRoad;
+    out.posesRight = p.rightRoad;
+    out.camerasLeft = p.cameraLeft;
+    out.camerasRight = p.cameraRight;
+    return out;
+}
 
 void BuildKeMuErPlaceholderCourse(const KeMuErCourseParents& p) {
     ConstructionBatch batch;
@@ -127,10 +147,6 @@ KeMuErScene BuildKeMuErScene(bool portrait) {
     scene.sceneCamera->parent_right = cameraRight;
     scene.sceneCamera->cameraTop_Exam = BuildTopCamera(cameras->transform());
 
-    Transform* train = GameObject::Create("TrainParent")->transform();
-    Transform* course = GameObject::Create("Course")->transform();
-    BuildKeMuErPlaceholderCourse({course, leftRoad, rightRoad, train, cameraLeft, cameraRight});
-
     const std::vector<std::string> items = {"BPQB", "ZJZW", "QXZW", "CFTC", "DCRK"};
     std::vector<std::string> teacherNames, examNames;
     for (const std::string& item : items) {
@@ -138,9 +154,15 @@ KeMuErScene BuildKeMuErScene(bool portrait) {
         examNames.push_back("Z_Exam_" + item);
     }
     Transform* teachers = ItemParent("TeacherParent", teacherNames);
+    Transform* exams = ItemParent("ExamParent", examNames);
+
+    Transform* train = GameObject::Create("TrainParent")->transform();
+    Transform* course = GameObject::Create("Course")->transform();
+    BuildTestGroundForCar(info->carNumb, TestGroundParentsOf({course, leftRoad, rightRoad, train,
+                                                              cameraLeft, cameraRight},
+                                                             exams, teachers));
     for (Transform* t : teachers->children())
         t->gameObject()->SetActive(false);
-    Transform* exams = ItemParent("ExamParent", examNames);
 
     scene.hud = BuildDriveHud({true, portrait, info->isC1});
 

@@ -6,10 +6,12 @@
 // course cameras; the in-drive interface and the scene controller. The item issues put their
 // components on the item objects.
 //
-// The course comes from one call: until the test ground exists it is a flat pad with the five
-// places marked on each side.
+// The course comes from one call: the test ground (content/subject2/TestGround.h), sized for
+// the chosen car model. The flat placeholder pad with the five places marked on each side
+// stays for tests that want a ground without items.
 
 #include "content/hud/DriveHud.h"
+#include "content/subject2/TestGround.h"
 #include "engine/core/Transform.h"
 
 class GameController_KeMuEr;
@@ -32,6 +34,11 @@ struct KeMuErCourseParents {
 
 // The placeholder course: a flat pad with five marked places per side.
 void BuildKeMuErPlaceholderCourse(const KeMuErCourseParents& parents);
+
+// The test ground's parents: these, the five exam and teacher objects in item order, and
+// "left" and "right" made under the training parent.
+TestGroundParents TestGroundParentsOf(const KeMuErCourseParents& parents, engine::Transform* exams,
+                                      engine::Transform* teachers);
 
 struct KeMuErScene {
     GameController_KeMuEr* controller = nullptr;

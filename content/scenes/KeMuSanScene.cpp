@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/course/DevRoad.h"
+#include "content/course/KeSanCourse.h"
 #include "content/scenes/DriveSceneKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -14,6 +15,7 @@
 #include "engine/render/TextMesh.h"
 #include "game/course/Rotate.h"
 #include "game/course/SceneCamera.h"
+#include "game/course/SceneLineControl.h"
 #include "game/course/SceneText.h"
 #include "game/frame/GameController_KeMuSan.h"
 #include "game/frame/GameInfo.h"
@@ -119,14 +121,15 @@ KeMuSanScene BuildKeMuSanScene(bool portrait) {
     KeMuSanScene scene;
     AddSun();
 
-    Transform* course = GameObject::Create("Course")->transform();
-    Transform* posParent = GameObject::Create("PosParent")->transform();
-    BuildKeMuSanPlaceholderCourse({course, posParent});
-    BuildBillboards(GameObject::Create("Billboards")->transform());
-    BuildSpinningSign(GameObject::Create("Signs")->transform());
-
     Transform* exams = ItemParent("ExamParent", Names({"Placeholder"}, 302, 317));
     Transform* teachers = ItemParent("TeacherParent", Names({"Placeholder"}, 302, 316));
+    Transform* course = GameObject::Create("Course")->transform();
+    Transform* posParent = GameObject::Create("PosParent")->transform();
+    GameObject* lines = GameObject::Create("SceneLineControl");
+    BuildKeSanCourse(course, {posParent, exams, teachers, lines->transform()});
+    lines->AddComponent<SceneLineControl>();
+    BuildBillboards(GameObject::Create("Billboards")->transform());
+    BuildSpinningSign(GameObject::Create("Signs")->transform());
     GameObject* tutorial = GameObject::Create("Z_Tutorial_KeSan");
     tutorial->SetActive(false);
 

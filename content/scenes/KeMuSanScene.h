@@ -5,8 +5,9 @@
 // cameras, a billboard building and a spinning sign, the in-drive interface and the scene
 // controller. The item issues put their components on the item objects.
 //
-// The course comes from one call: until the test road exists it is the development road with
-// sixteen start poses in its northbound kerb lane.
+// The course comes from one call: the road course (content/course/KeSanCourse.h) with its
+// start poses, the items' check areas and the SceneLineControl's strips. The development road
+// with sixteen poses in its kerb lanes stays as a placeholder for tests.
 
 #include "content/hud/DriveHud.h"
 #include "engine/core/Transform.h"

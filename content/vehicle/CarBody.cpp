@@ -39,6 +39,9 @@ using carparts::Empty;
 using carparts::Part;
 
 constexpr float kTyreWidth = 0.2f;
+constexpr float kBeltLine = 0.95f;
+// Tinted, but the driver shows through.
+constexpr float kSeeThroughGlass = 0.35f;
 
 struct Materials {
     std::shared_ptr<Material> paint, glass, tyre, metal;
@@ -55,11 +58,12 @@ void WheelMeshes(Transform* hub, float radius, const Materials& m, float side) {
 
 }  // namespace
 
-CarBodyParts BuildCarBody(Transform* root, const CarModel& c) {
-    const Materials m{carparts::Paint("CarPaint", c.paint),
-                      carparts::Paint("CarGlass", {0.12f, 0.16f, 0.2f, 1}),
-                      carparts::Paint("CarTyre", {0.08f, 0.08f, 0.08f, 1}),
-                      carparts::Paint("CarMetal", {0.62f, 0.62f, 0.64f, 1})};
+CarBodyParts BuildCarBody(Transform* root, const CarModel& c, bool seatsDriver) {
+    const Materials m{
+        carparts::Paint("CarPaint", c.paint),
+        carparts::Paint("CarGlass", {0.12f, 0.16f, 0.2f, seatsDriver ? kSeeThroughGlass : 1}),
+        carparts::Paint("CarTyre", {0.08f, 0.08f, 0.08f, 1}),
+        carparts::Paint("CarMetal", {0.62f, 0.62f, 0.64f, 1})};
     const float front = c.wheelBase * 0.5f + c.frontOverhang;  // z of the front bumper
     const float rear = front - c.length;
     const float halfBase = c.wheelBase * 0.5f;
@@ -92,15 +96,21 @@ CarBodyParts BuildCarBody(Transform* root, const CarModel& c) {
     // Painted body: lower body, cabin and windows.
     Transform* shellMeshes = Empty("Shell", root);
     const float midZ = (front + rear) * 0.5f;
-    const float beltLine = 0.95f;
-    Part(PrimitiveType::Box, "Lower", shellMeshes, {0, (0.3f + beltLine) * 0.5f, midZ},
-         {c.width, beltLine - 0.3f, c.length}, m.paint);
+    const float beltLine = kBeltLine;
+    m.glass->SetTransparent(seatsDriver);
+    if (!seatsDriver)
+        Part(PrimitiveType::Box, "Lower", shellMeshes, {0, (0.3f + beltLine) * 0.5f, midZ},
+             {c.width, beltLine - 0.3f, c.length}, m.paint);
     // The cabin stops under the roof's top face: faces in one plane would fight over depth.
     const float cabinTop = c.height - 0.02f;
     Part(PrimitiveType::Box, "Cabin", shellMeshes, {0, (beltLine + cabinTop) * 0.5f, midZ - 0.25f},
          {c.width - 0.14f, cabinTop - beltLine, c.length * 0.5f}, m.glass);
     Part(PrimitiveType::Box, "Roof", shellMeshes, {0, c.height - 0.02f, midZ - 0.3f},
          {c.width - 0.18f, 0.04f, c.length * 0.42f}, m.paint);
+    parts.paint = m.paint;
+    parts.beltLine = beltLine;
+    parts.cabinFront = midZ - 0.25f + c.length * 0.25f;
+    parts.cabinRear = midZ - 0.25f - c.length * 0.25f;
     return parts;
 }
 

@@ -31,9 +31,14 @@ struct CarBodyParts {
     // Front left, front right, rear left, rear right.
     std::array<engine::Transform*, 4> wheelModels{};
     std::array<engine::Transform*, 4> hubs{};  // the spinning child of each model
+    std::shared_ptr<engine::Material> paint;
+    float beltLine = 0;                   // top of the lower body
+    float cabinFront = 0, cabinRear = 0;  // the windscreen and the rear window, along z
 };
 
-// Builds the body under `root` (car-local frame of CarTemplates.h).
-CarBodyParts BuildCarBody(engine::Transform* root, const CarModel& model);
+// Builds the body under `root` (car-local frame of CarTemplates.h). A car that seats the
+// driver gets see-through windows and no lower body: its cabin (content/vehicle/CarCabin.h)
+// builds the lower body round the open cabin instead.
+CarBodyParts BuildCarBody(engine::Transform* root, const CarModel& model, bool seatsDriver = false);
 
 }  // namespace content

@@ -1,5 +1,7 @@
 #include "content/vehicle/CarRigBuilders.h"
 
+#include "content/vehicle/DriverFigure.h"
+
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -94,7 +96,8 @@ CarCamera* BuildCarCameraRig(Transform* car, const CarRigDimensions& dims) {
     // Driver's eye; the seat moves the camera under it.
     GameObject* first = Child(rig, "FirstPos", o + dims.eye);
     GameObject* firstCamera = Child(first->transform(), "Camera_First", Vector3::zero());
-    AddCamera(firstCamera, 60.0f, 0.05f);
+    // It sits in the driver's head, so it leaves the head out.
+    AddCamera(firstCamera, 60.0f, 0.05f)->SetCullingMask(kCarViewMask & ~(1 << kDriverHeadLayer));
     // The three views keep a 16:9 picture on any screen; mirrors and pictures have targets.
     firstCamera->AddComponent<CameraSetting>();
     firstCamera->AddComponent<FirstCameraRotation>();

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "content/vehicle/CarBody.h"
+#include "content/vehicle/CarCabin.h"
 #include "content/vehicle/CarRigBuilders.h"
+#include "content/vehicle/DriverAvatar.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
@@ -153,7 +155,7 @@ GameObject* BuildCar(const CarModel& c) {
 
     control->centerOfMass = Empty("CenterOfMass", root, c.centerOfMass);
 
-    const CarBodyParts parts = BuildCarBody(root, c);
+    const CarBodyParts parts = BuildCarBody(root, c, /*seatsDriver=*/true);
     control->wheelModel_F_L = parts.wheelModels[0];
     control->wheelModel_F_R = parts.wheelModels[1];
     control->wheelModel_B_L = parts.wheelModels[2];
@@ -165,7 +167,9 @@ GameObject* BuildCar(const CarModel& c) {
     const Vector3 eye{-0.37f, c.height - 0.29f, -0.25f};
     Transform* dash = Empty("Dashboard", root);
     Transform* wheel = Empty("SteeringWheel", dash, {eye.x, 0.93f, eye.z + 0.45f});
-    wheel->SetLocalEulerAngles({-22, 0, 0});  // the column leans towards the driver
+    // The column leans towards the driver; the wheel's z axis points at the driver, so that a
+    // positive angle (to the right) turns it clockwise as the driver sees it.
+    wheel->SetLocalEulerAngles({22, 180, 0});
     Part(PrimitiveType::Cylinder, "Rim", wheel, Vector3{}, {0.38f, 0.015f, 0.38f}, trim,
          {90, 0, 0});
     Part(PrimitiveType::Box, "Spoke", wheel, Vector3{}, {0.34f, 0.04f, 0.02f}, metal);
@@ -181,7 +185,17 @@ GameObject* BuildCar(const CarModel& c) {
     control->transRot_km = needle("Needle_km", eye.x - 0.08f);
     control->transRot_rpm = needle("Needle_rpm", eye.x + 0.08f);
 
-    BuildCarDriver(Empty("Car_Body", root, {eye.x, 0.3f, eye.z}));
+    CabinShape cabinShape;
+    cabinShape.width = c.width;
+    cabinShape.height = c.height;
+    cabinShape.front = front;
+    cabinShape.rear = rear;
+    cabinShape.beltLine = parts.beltLine;
+    cabinShape.cabinFront = parts.cabinFront;
+    cabinShape.cabinRear = parts.cabinRear;
+    cabinShape.seat = {eye.x, 0.3f, eye.z};
+    const CarCabin cabin = BuildCarCabin(root, wheel, cabinShape, parts.paint);
+    BuildDriverAvatar(BuildCarDriver(Empty("Car_Body", root, cabinShape.seat)), cabin, wheel);
 
     CarRigDimensions dims;
     dims.length = c.length;

@@ -134,7 +134,7 @@ void Animator::ReportMissing(uint32_t stateHash, std::string_view name, int laye
 float Animator::StateSpeed(const AnimatorState& s) const {
     float v = s.speed;
     if (!s.speedParameter.empty() && controller_) {
-        int p = controller_->FindParameter(AnimationNameHash(s.speedParameter));
+        int p = controller_->FindParameter(s.speedParameterHash);
         if (p >= 0) v *= floats_[static_cast<size_t>(p)];
     }
     return v;

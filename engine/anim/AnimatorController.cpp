@@ -50,7 +50,10 @@ void AnimatorController::SetSpeedParameter(int layer, std::string_view state,
     if (layer < 0 || layer >= layerCount()) return;
     AnimatorLayer& l = layers_[static_cast<size_t>(layer)];
     int i = l.FindState(AnimationNameHash(state));
-    if (i >= 0) l.states[static_cast<size_t>(i)].speedParameter = std::move(parameter);
+    if (i < 0) return;
+    AnimatorState& st = l.states[static_cast<size_t>(i)];
+    st.speedParameterHash = AnimationNameHash(parameter);
+    st.speedParameter = std::move(parameter);
 }
 
 void AnimatorController::AddFloat(std::string name, float value) {

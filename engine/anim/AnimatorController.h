@@ -22,6 +22,7 @@ struct AnimatorState {
     float speed = 1;
     // A float parameter that multiplies `speed`, or empty.
     std::string speedParameter;
+    uint32_t speedParameterHash = 0;
 };
 
 struct AnimatorLayer {

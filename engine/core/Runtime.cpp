@@ -21,6 +21,7 @@ Runtime* Runtime::current_ = nullptr;
 Runtime::Runtime() : Runtime(Options{}) {}
 
 Runtime::Runtime(Options options) : options_(options) {
+    SystemsChanged();
     if (current_) Log::Warning("A new Runtime replaces the current one");
     current_ = this;
     Random::Shared().Seed(5489u);
@@ -47,8 +48,13 @@ Runtime::~Runtime() {
     scheduler_->StopAll();
     systemOrder_.clear();
     pendingSystems_.clear();
-    while (!systems_.empty())
+    while (!systems_.empty()) {
+        // Out of the list before it goes: what it calls while going no longer finds it.
+        std::unique_ptr<RuntimeSystem> last = std::move(systems_.back());
         systems_.pop_back();
+        SystemsChanged();
+        last.reset();
+    }
     scheduler_.reset();
     current_ = nullptr;
 }
@@ -65,9 +71,15 @@ bool Runtime::HasCurrent() {
     return current_ != nullptr;
 }
 
+void Runtime::SystemsChanged() {
+    static uint64_t generation = 0;
+    systemsGeneration_ = ++generation;
+}
+
 void Runtime::AddSystem(std::unique_ptr<RuntimeSystem> system) {
     RuntimeSystem* raw = system.get();
     systems_.push_back(std::move(system));
+    SystemsChanged();
     // A system made during a phase joins from the next phase on.
     if (systemsIterating_ > 0)
         pendingSystems_.push_back(raw);

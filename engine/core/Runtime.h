@@ -79,18 +79,30 @@ class Runtime {
     // Subsystems, created on first request.
     template <typename T>
     T& System() {
-        for (auto& s : systems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return *t;
+        if (T* t = FindSystem<T>()) return *t;
         auto p = std::make_unique<T>();
         T& ref = *p;
         AddSystem(std::move(p));
         return ref;
     }
+    // The last answer for each type is kept until the list of systems changes: components
+    // ask for their system every frame.
     template <typename T>
     T* FindSystem() const {
+        struct Answer {
+            uint64_t generation = 0;
+            T* system = nullptr;
+        };
+        static Answer answer;
+        if (answer.generation == systemsGeneration_) return answer.system;
+        T* found = nullptr;
         for (auto& s : systems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(s.get())) {
+                found = t;
+                break;
+            }
+        answer = {systemsGeneration_, found};
+        return found;
     }
     void AddSystem(std::unique_ptr<RuntimeSystem> system);
 
@@ -154,6 +166,9 @@ class Runtime {
     std::vector<RuntimeSystem*> systemOrder_;  // by Order(), the order phases run them
     std::vector<RuntimeSystem*> pendingSystems_;
     int systemsIterating_ = 0;
+    // Changes, to a value no runtime had before, whenever the list of systems changes.
+    uint64_t systemsGeneration_ = 0;
+    void SystemsChanged();
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> behaviours_;  // woken components, by (priority, sequence)

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Runtime.h"
@@ -17,8 +18,19 @@ int Camera::targetHeight() const {
     return target_ ? target_->height() : Screen::height();
 }
 
+PixelRect PixelRect::Intersect(const PixelRect& o) const {
+    const int x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+    const int x1 = std::min(x + width, o.x + o.width), y1 = std::min(y + height, o.y + o.height);
+    if (x1 <= x0 || y1 <= y0) return {x0, y0, 0, 0};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 PixelRect Camera::pixelRect() const {
-    const float w = static_cast<float>(targetWidth()), h = static_cast<float>(targetHeight());
+    return PixelRectIn(targetWidth(), targetHeight());
+}
+
+PixelRect Camera::PixelRectIn(int width, int height) const {
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
     int x0 = static_cast<int>(std::lround(rect_.x * w));
     int y0 = static_cast<int>(std::lround(rect_.y * h));
     int x1 = static_cast<int>(std::lround((rect_.x + rect_.width) * w));
@@ -27,11 +39,7 @@ PixelRect Camera::pixelRect() const {
 }
 
 PixelRect Camera::clippedPixelRect() const {
-    PixelRect r = pixelRect();
-    int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
-    int x1 = std::min(r.x + r.width, targetWidth()), y1 = std::min(r.y + r.height, targetHeight());
-    if (x1 <= x0 || y1 <= y0) return {x0, y0, 0, 0};
-    return {x0, y0, x1 - x0, y1 - y0};
+    return pixelRect().Intersect({0, 0, targetWidth(), targetHeight()});
 }
 
 float Camera::aspect() const {
@@ -41,8 +49,10 @@ float Camera::aspect() const {
 }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
+    // The inverse of a rotation and a move: the opposite rotation after the opposite move.
     const Transform* t = transform();
-    return Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one()).inverse();
+    const Quaternion back = Quaternion::Inverse(t->rotation());
+    return Matrix4x4::TRS(back * -t->position(), back, Vector3::one());
 }
 
 Matrix4x4 Camera::projectionMatrix() const {

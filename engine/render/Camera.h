@@ -24,6 +24,8 @@ struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
     constexpr bool operator==(const PixelRect&) const = default;
     bool empty() const { return width <= 0 || height <= 0; }
+    // The part of this rectangle inside `other` (empty, at the clipped corner, when none is).
+    PixelRect Intersect(const PixelRect& other) const;
 };
 
 class Camera : public Component {
@@ -67,6 +69,8 @@ class Camera : public Component {
     int targetHeight() const;
     // The viewport in pixels of the target, not clipped to it.
     PixelRect pixelRect() const;
+    // The viewport in pixels of a target of the given size (the target drawn smaller).
+    PixelRect PixelRectIn(int width, int height) const;
     // The part of the viewport inside the target.
     PixelRect clippedPixelRect() const;
     // Width over height of the (unclipped) viewport.

@@ -20,8 +20,9 @@ namespace engine {
 
 namespace {
 
+// Rounds half up, as lround does for these non-negative values, without the library call.
 uint8_t Byte(float v) {
-    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
 Color32 ToColor32(Color c) {
@@ -74,13 +75,14 @@ void CanvasRenderer::DrawCanvas(const Canvas& canvas, ScreenDrawList& list) {
         }
         if (clipEmpty) continue;
         list.BeginItem(g);
-        if (auto* text = dynamic_cast<Text*>(g)) {
+        // Images first: most of what a canvas draws, and each failed cast costs a type walk.
+        if (auto* image = dynamic_cast<Image*>(g)) {
+            const auto& sprite = image->sprite();
+            DrawMesh(*g, sprite ? TextureOf(sprite->texture()) : nullptr, list);
+        } else if (auto* text = dynamic_cast<Text*>(g)) {
             DrawText(*text, list);
         } else if (auto* raw = dynamic_cast<RawImage*>(g)) {
             DrawMesh(*g, raw->texture().get(), list);
-        } else if (auto* image = dynamic_cast<Image*>(g)) {
-            const auto& sprite = image->sprite();
-            DrawMesh(*g, sprite ? TextureOf(sprite->texture()) : nullptr, list);
         } else {
             DrawMesh(*g, nullptr, list);
         }

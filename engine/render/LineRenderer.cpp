@@ -29,8 +29,9 @@ void LineRenderer::SetPositions(std::span<const Vector3> positions) {
     positions_.assign(positions.begin(), positions.end());
 }
 
-const Mesh* LineRenderer::PrepareMesh(const CameraView& view, Matrix4x4& model) {
-    model = Matrix4x4::identity();
+const Mesh* LineRenderer::PrepareMesh(const CameraView& view, const Matrix4x4*& model) {
+    static const Matrix4x4 kWorld = Matrix4x4::identity();  // the strip is built in world space
+    model = &kWorld;
     const size_t n = positions_.size();
     if (n < 2) return nullptr;
     world_.resize(n);

@@ -34,7 +34,8 @@ class LineRenderer : public Renderer {
     bool useWorldSpace() const { return useWorldSpace_; }
     void SetUseWorldSpace(bool world) { useWorldSpace_ = world; }
 
-    const Mesh* PrepareMesh(const CameraView& view, Matrix4x4& model) override;
+    const Mesh* PrepareMesh(const CameraView& view, const Matrix4x4*& model) override;
+    bool dependsOnView() const override { return true; }
 
   private:
     std::vector<Vector3> positions_;

@@ -52,12 +52,17 @@ class Mesh {
 
     // False when some sub-mesh refers to a vertex that is no longer there.
     bool drawable() const { return maxIndex_ < static_cast<int>(vertices_.size()); }
-    // Bumped on every change, so that backends upload again.
+    // New on every change, and never the same for two meshes, so that backends upload again
+    // and caches keyed by it cannot mistake one mesh for another.
     uint64_t version() const { return version_; }
     NativeSlot& native() const { return native_; }
 
   private:
-    void Changed() { ++version_; }
+    void Changed() { version_ = NextVersion(); }
+    static uint64_t NextVersion() {
+        static uint64_t counter = 0;
+        return ++counter;
+    }
     void UpdateMaxIndex();
 
     std::string name_;
@@ -68,7 +73,7 @@ class Mesh {
     std::vector<std::vector<int>> triangles_{1};
     Bounds bounds_;
     int maxIndex_ = -1;
-    uint64_t version_ = 1;
+    uint64_t version_ = NextVersion();
     mutable NativeSlot native_;
 };
 

@@ -25,7 +25,7 @@ class MeshFilter : public Component {
 
 class MeshRenderer : public Renderer {
   public:
-    const Mesh* PrepareMesh(const CameraView& view, Matrix4x4& model) override;
+    const Mesh* PrepareMesh(const CameraView& view, const Matrix4x4*& model) override;
 
   private:
     Ref<MeshFilter> filter_;

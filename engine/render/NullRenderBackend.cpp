@@ -46,13 +46,13 @@ void NullRenderBackend::BeginFrame(int screenWidth, int screenHeight) {
 void NullRenderBackend::RenderCamera(const CameraPass& pass, const DrawItem* items, size_t count) {
     Touch(pass.target, true);
     frame_.cameras.push_back({pass.camera, pass.target, pass.targetWidth, pass.targetHeight,
-                              pass.viewport, pass.scissor, pass.clearFlags, pass.clearColor,
-                              frame_.draws.size(), count});
+                              pass.renderWidth, pass.renderHeight, pass.viewport, pass.scissor,
+                              pass.clearFlags, pass.clearColor, frame_.draws.size(), count});
     for (size_t i = 0; i < count; ++i) {
         const DrawItem& it = items[i];
         const Material* m = it.material;
         Texture* base = m->mainTexture();
-        Touch(base, dynamic_cast<RenderTexture*>(base) != nullptr);
+        Touch(base, base && base->isRenderTarget());
         frame_.draws.push_back({it.renderer, it.mesh, it.submesh, m, m->color(),
                                 m->emissionEnabled(), m->emissionColor(), base, m->renderQueue()});
     }
@@ -62,7 +62,7 @@ void NullRenderBackend::DrawScreenList(const ScreenDrawList& list, int, int) {
     ++frame_.screenLists;
     frame_.screenCommands += list.commands().size();
     for (const auto& c : list.commands())
-        Touch(c.texture, dynamic_cast<const RenderTexture*>(c.texture) != nullptr);
+        Touch(c.texture, c.texture && c.texture->isRenderTarget());
     const auto& vertices = list.vertices();
     const auto& indices = list.indices();
     for (const auto& item : list.items()) {

@@ -31,6 +31,7 @@ class NullRenderBackend : public RenderBackend {
         const Camera* camera;
         const RenderTexture* target;  // null = the screen
         int targetWidth, targetHeight;
+        int renderWidth, renderHeight;  // the storage drawn into
         PixelRect viewport, scissor;
         CameraClearFlags clearFlags;
         Color clearColor;

@@ -24,8 +24,8 @@ struct DrawItem {
     const Mesh* mesh;
     int submesh;
     const Material* material;
-    Matrix4x4 model;
-    float distance;  // from the camera, for back-to-front order
+    const Matrix4x4* model;  // the renderer's, valid through the frame
+    float distance;          // from the camera, for the drawing order
 };
 
 struct LightState {
@@ -34,13 +34,18 @@ struct LightState {
     Color color = Color::white();
 };
 
-// One camera's pass, in pixels of its target.
+// One camera's pass, in pixels of the storage it draws into: the screen, or its target's
+// storage, which may be smaller than the target (drawn at the size it is shown at).
 struct CameraPass {
     const Camera* camera = nullptr;
     RenderTexture* target = nullptr;  // null = the screen
     int targetWidth = 0, targetHeight = 0;
-    PixelRect viewport;  // the whole viewport, possibly reaching past the target
-    PixelRect scissor;   // the part inside the target
+    int renderWidth = 0, renderHeight = 0;  // the storage
+    PixelRect viewport;  // the whole viewport, possibly reaching past the storage
+    PixelRect scissor;   // the part of it to draw: inside the storage, and only what is shown
+    // The viewport covers the whole storage: clearing it whole (far cheaper for a tiled
+    // rasteriser than a cut clear) changes nothing anyone sees.
+    bool clearWhole = false;
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
     Color clearColor;
     Matrix4x4 viewProjection;
@@ -57,13 +62,25 @@ class RenderBackend {
     virtual bool hasPixels() const = 0;
 
     virtual void BeginFrame(int screenWidth, int screenHeight) = 0;
-    // Items are sorted in drawing order.
+    // Items are sorted in drawing order. Called outside a frame too, for targets (read-back).
     virtual void RenderCamera(const CameraPass& pass, const DrawItem* items, size_t count) = 0;
     virtual void DrawScreenList(const ScreenDrawList& list, int screenWidth, int screenHeight) = 0;
     // Shows the frame (swaps the window).
     virtual void EndFrame() = 0;
-    // The last finished frame of the screen: RGBA8 rows from the bottom up.
+    // The next frame is drawn so that its screen can be read back afterwards (a window is
+    // otherwise drawn straight into, and keeps no picture after it is shown).
+    virtual void RequestScreenReadBack() {}
+    // Every frame is drawn so (for tests that look at the screen after any frame).
+    virtual void SetKeepScreen(bool /*keep*/) {}
+    // The last finished frame of the screen: RGBA8 rows from the bottom up; false when that
+    // frame kept no picture (none was requested) or the backend keeps no pixels.
     virtual bool ReadScreenPixels(std::vector<uint8_t>& rgba, int& width, int& height) = 0;
+
+    // Measurement: counts the fragments shaded in each frame, where the driver can tell
+    // (false when it cannot). Counting makes every frame wait for the last one to finish.
+    virtual bool SetCountFragments(bool /*on*/) { return false; }
+    // Fragments shaded in the last finished frame while counting.
+    virtual uint64_t lastFrameFragments() const { return 0; }
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TargetDemand.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/SystemFonts.h"
 #include "engine/ui/UiSystem.h"
@@ -40,12 +41,14 @@ void RemoveFrom(std::vector<T*>& list, T* item) {
 }
 
 struct Frustum {
-    Vector4 planes[6];
+    Vector4 planes[6];  // normalised, pointing inwards
     explicit Frustum(const Matrix4x4& vp) {
         auto row = [&](int r) { return Vector4{vp.m[0][r], vp.m[1][r], vp.m[2][r], vp.m[3][r]}; };
         const Vector4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
         auto add = [](Vector4 a, Vector4 b, float s) {
-            return Vector4{a.x + s * b.x, a.y + s * b.y, a.z + s * b.z, a.w + s * b.w};
+            const Vector4 p{a.x + s * b.x, a.y + s * b.y, a.z + s * b.z, a.w + s * b.w};
+            const float n = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
+            return n > 0 ? Vector4{p.x / n, p.y / n, p.z / n, p.w / n} : p;
         };
         planes[0] = add(r3, r0, 1);
         planes[1] = add(r3, r0, -1);
@@ -54,9 +57,13 @@ struct Frustum {
         planes[4] = add(r3, r2, 1);
         planes[5] = add(r3, r2, -1);
     }
-    bool Intersects(Vector3 c, Vector3 e) const {
+    // A box (centre, half extents, and the radius of the sphere round it): the sphere settles
+    // most planes, the box only those the sphere straddles.
+    bool Intersects(const Vector3& c, const Vector3& e, float radius) const {
         for (const Vector4& p : planes) {
             const float d = p.x * c.x + p.y * c.y + p.z * c.z + p.w;
+            if (d >= radius) continue;
+            if (d < -radius) return false;
             const float r = std::fabs(p.x) * e.x + std::fabs(p.y) * e.y + std::fabs(p.z) * e.z;
             if (d + r < 0) return false;
         }
@@ -142,6 +149,7 @@ void RenderSystem::Register(Camera* c) {
 }
 void RenderSystem::Unregister(Camera* c) {
     RemoveFrom(cameras_, c);
+    drawOrders_.erase(c);
 }
 void RenderSystem::Register(Renderer* r) {
     AddTo(renderers_, r);
@@ -156,13 +164,30 @@ void RenderSystem::Unregister(Light* l) {
     RemoveFrom(lights_, l);
 }
 
-void RenderSystem::OnRender(Runtime&) {
-    const int sw = Screen::width(), sh = Screen::height();
-    backend_->BeginFrame(sw, sh);
-    stats_ = {};
-    for (const auto& a : atlases_)
-        a->TrimIfFull();
+namespace {
 
+// Every pass gets its own stamp, across render systems, so a target's demand of one pass is
+// never mistaken for another's.
+uint64_t NextStamp() {
+    static uint64_t stamp = 0;
+    return ++stamp;
+}
+
+void WorldBounds(const Matrix4x4& model, const Bounds& b, Vector3& centre, Vector3& extents) {
+    centre = model.MultiplyPoint3x4(b.center);
+    for (int row = 0; row < 3; ++row)
+        extents[row] = std::fabs(model.m[0][row]) * b.extents.x +
+                       std::fabs(model.m[1][row]) * b.extents.y +
+                       std::fabs(model.m[2][row]) * b.extents.z;
+}
+
+bool Drawable(const Mesh* mesh) {
+    return mesh && mesh->vertexCount() > 0 && mesh->drawable();
+}
+
+}  // namespace
+
+LightState RenderSystem::CurrentLight() const {
     LightState light;
     for (Light* l : lights_) {
         if (!l->isActiveAndEnabled()) continue;
@@ -172,7 +197,58 @@ void RenderSystem::OnRender(Runtime&) {
         light.color.a = 1;
         break;
     }
+    return light;
+}
 
+void RenderSystem::OnRender(Runtime&) {
+    const int sw = Screen::width(), sh = Screen::height();
+    backend_->BeginFrame(sw, sh);
+    stats_ = {};
+    for (const auto& a : atlases_)
+        a->TrimIfFull();
+    const LightState light = CurrentLight();
+    BeginPass(NextStamp(), true);
+    freshAs_ = stamp_;
+
+    // The canvas first: the render targets it shows, and how, decide how those are drawn.
+    screenLists_.resize(screenPasses_.size());
+    for (size_t i = 0; i < screenPasses_.size(); ++i) {
+        screenLists_[i].Clear();
+        screenPasses_[i]->BuildScreenDrawList(screenLists_[i], sw, sh);
+        NoteScreenListDemand(screenLists_[i], stamp_);
+    }
+    for (CameraWork& w : work_) {
+        if (!w.target)
+            Cull(w);
+        else if (drawAllTargets_)
+            w.target->demand.NoteWhole(stamp_, w.target->width(), w.target->height());
+    }
+    CullShownTargets();
+    FlushGlyphs();  // world text took its glyphs while culled
+
+    for (const CameraWork& w : work_)
+        if (w.culled) Draw(w, light);
+    for (const ScreenDrawList& list : screenLists_)
+        if (!list.empty()) backend_->DrawScreenList(list, sw, sh);
+    backend_->EndFrame();
+    lastFrameStamp_ = stamp_;
+}
+
+void RenderSystem::RenderForReadBack(const RenderTexture& target) {
+    if (!backend_->hasPixels()) return;
+    const LightState light = CurrentLight();
+    BeginPass(NextStamp(), false);
+    // The world is as the last frame left it (or moved on since): the picture is fresh.
+    freshAs_ = lastFrameStamp_;
+    target.demand.NoteWhole(stamp_, target.width(), target.height());
+    CullShownTargets();
+    FlushGlyphs();
+    for (const CameraWork& w : work_)
+        if (w.culled) Draw(w, light);
+}
+
+void RenderSystem::BeginPass(uint64_t stamp, bool screenCameras) {
+    stamp_ = stamp;
     order_.assign(cameras_.begin(), cameras_.end());
     std::sort(order_.begin(), order_.end(), [](const Camera* a, const Camera* b) {
         const bool at = a->targetTexture() != nullptr, bt = b->targetTexture() != nullptr;
@@ -180,78 +256,178 @@ void RenderSystem::OnRender(Runtime&) {
         if (a->depth() != b->depth()) return a->depth() < b->depth();
         return a->enableSequence < b->enableSequence;
     });
-    for (Camera* c : order_)
-        RenderCamera(c, light);
-
-    for (ScreenPass* pass : screenPasses_) {
-        drawList_.Clear();
-        pass->BuildScreenDrawList(drawList_, sw, sh);
-        if (!drawList_.empty()) backend_->DrawScreenList(drawList_, sw, sh);
+    work_.clear();
+    for (Camera* c : order_) {
+        RenderTexture* target = c->targetTexture().get();
+        if (target || screenCameras) work_.push_back({c, target, false, false, 0, 0, {}});
     }
-    backend_->EndFrame();
+    items_.clear();
+    PrepareRenderers();
 }
 
-void RenderSystem::RenderCamera(Camera* camera, const LightState& light) {
+void RenderSystem::PrepareRenderers() {
+    frameRenderers_.resize(renderers_.size());
+    const CameraView none{};
+    for (size_t i = 0; i < renderers_.size(); ++i) {
+        Renderer* r = renderers_[i];
+        FrameRenderer& f = frameRenderers_[i];
+        f.renderer = r;
+        f.draw = nullptr;
+        f.model = nullptr;
+        f.layer = r->layer();
+        f.perCamera = false;
+        if (r->sharedMaterials().empty()) continue;
+        if (r->dependsOnView()) {
+            f.perCamera = true;
+            continue;
+        }
+        const Mesh* mesh = r->PrepareMesh(none, f.model);
+        if (!Drawable(mesh)) continue;
+        TakeDraw(*r, *mesh, *f.model, false);
+        f.draw = &r->drawCache;
+        f.center = f.draw->center;
+        f.extents = f.draw->extents;
+        f.radius = f.draw->radius;
+    }
+}
+
+void RenderSystem::TakeDraw(Renderer& r, const Mesh& mesh, const Matrix4x4& model, bool always) {
+    RendererDrawCache& d = r.drawCache;
+    const auto& materials = r.sharedMaterials();
+    const uint64_t world = r.transform()->worldVersion();
+    bool same = !always && d.mesh == &mesh && d.meshVersion == mesh.version() &&
+                d.worldVersion == world && d.materials.size() == materials.size();
+    for (size_t i = 0; same && i < materials.size(); ++i)
+        same = d.materials[i] == materials[i].get();
+    if (same) {
+        // What a material shows may change without the renderer knowing.
+        for (RendererSlot& slot : d.slots) {
+            const Texture* shown = slot.material->mainTexture();
+            slot.shows = shown && shown->isRenderTarget() ? static_cast<const RenderTexture*>(shown)
+                                                          : nullptr;
+        }
+        return;
+    }
+    d.mesh = &mesh;
+    d.meshVersion = mesh.version();
+    d.worldVersion = world;
+    WorldBounds(model, mesh.bounds(), d.center, d.extents);
+    d.radius = d.extents.magnitude();
+    d.materials.clear();
+    d.slots.clear();
+    const int lastSub = mesh.subMeshCount() - 1;
+    for (size_t i = 0; i < materials.size(); ++i) {
+        const Material* m = materials[i].get();
+        d.materials.push_back(m);
+        if (!m) continue;
+        const int sub = std::min(static_cast<int>(i), lastSub);
+        if (mesh.GetTriangles(sub).empty()) continue;
+        const Texture* shown = m->mainTexture();
+        d.slots.push_back({m, sub,
+                           shown && shown->isRenderTarget()
+                               ? static_cast<const RenderTexture*>(shown)
+                               : nullptr});
+    }
+}
+
+void RenderSystem::CullShownTargets() {
+    // A target shown by a target camera that draws may itself need drawing: repeat until no
+    // camera is added (each pass adds at least one, so this ends).
+    for (bool added = true; added;) {
+        added = false;
+        for (CameraWork& w : work_)
+            if (w.target && !w.culled && w.target->demand.NeededIn(stamp_)) {
+                Cull(w);
+                added = true;
+            }
+    }
+}
+
+void RenderSystem::Cull(CameraWork& w) {
+    Camera* camera = w.camera;
+    w.culled = true;
+    w.first = items_.size();
+    w.count = 0;
+    // Nothing of the viewport lands on its target: the camera is left out.
+    if (camera->clippedPixelRect().empty()) {
+        w.culled = false;
+        return;
+    }
+    const Transform* t = camera->transform();
+    w.view = {t->position(), t->forward(),
+              camera->projectionMatrix() * camera->worldToCameraMatrix()};
+    if (camera->cullingMask() == 0) return;
+    const CameraView& view = w.view;
+    const Frustum frustum(view.viewProjection);
+    for (FrameRenderer& f : frameRenderers_) {
+        if (!camera->DrawsLayer(f.layer)) continue;
+        if (f.perCamera) {
+            const Mesh* mesh = f.renderer->PrepareMesh(view, f.model);
+            if (!Drawable(mesh)) continue;
+            TakeDraw(*f.renderer, *mesh, *f.model, true);
+            f.draw = &f.renderer->drawCache;
+            f.center = f.draw->center;
+            f.extents = f.draw->extents;
+            f.radius = f.draw->radius;
+            w.perCamera = true;
+        }
+        if (!f.draw || !frustum.Intersects(f.center, f.extents, f.radius)) continue;
+        const RendererDrawCache* d = f.draw;
+        const float distance = (f.center - view.position).magnitude();
+        for (const RendererSlot& slot : d->slots) {
+            // A target cannot show itself while being drawn (undefined in GL): left out.
+            if (w.target && slot.shows == w.target) continue;
+            items_.push_back({f.renderer, d->mesh, slot.submesh, slot.material, f.model, distance});
+            // Its size on screen is not followed: a surface in the world wants it whole.
+            if (slot.shows)
+                slot.shows->demand.NoteWhole(stamp_, slot.shows->width(), slot.shows->height());
+        }
+    }
+    w.count = items_.size() - w.first;
+    drawOrders_[camera].Sort(items_.data() + w.first, items_.data() + items_.size());
+}
+
+void RenderSystem::Draw(const CameraWork& w, const LightState& light) {
+    Camera* camera = w.camera;
     CameraPass pass;
     pass.camera = camera;
-    pass.target = camera->targetTexture().get();
+    pass.target = w.target;
     pass.targetWidth = camera->targetWidth();
     pass.targetHeight = camera->targetHeight();
-    pass.viewport = camera->pixelRect();
-    pass.scissor = camera->clippedPixelRect();
+    PixelRect shown;
+    if (w.target) {
+        const TargetPlan plan = PlanTarget(w.target->demand, pass.targetWidth, pass.targetHeight);
+        pass.renderWidth = plan.width;
+        pass.renderHeight = plan.height;
+        shown = plan.region;
+        if (plan.whole) w.target->freshStamp = freshAs_;
+    } else {
+        pass.renderWidth = pass.targetWidth;
+        pass.renderHeight = pass.targetHeight;
+        shown = {0, 0, pass.renderWidth, pass.renderHeight};
+    }
+    pass.viewport = camera->PixelRectIn(pass.renderWidth, pass.renderHeight);
+    const PixelRect storage{0, 0, pass.renderWidth, pass.renderHeight};
+    const PixelRect onTarget = pass.viewport.Intersect(storage);
+    pass.clearWhole = onTarget == storage;
+    pass.scissor = onTarget.Intersect(shown);
     if (pass.scissor.empty()) return;
     pass.clearFlags = camera->clearFlags();
     pass.clearColor = camera->backgroundColor();
-    const Transform* t = camera->transform();
-    pass.cameraPosition = t->position();
-    pass.viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
+    pass.cameraPosition = w.view.position;
+    pass.viewProjection = w.view.viewProjection;
     pass.light = light;
     pass.ambient = ambient_;
 
-    const CameraView view{pass.cameraPosition, t->forward(), pass.viewProjection};
-    const Frustum frustum(pass.viewProjection);
-    items_.clear();
-    if (camera->cullingMask() != 0) {
-        for (Renderer* r : renderers_) {
-            if (!camera->DrawsLayer(r->layer())) continue;
-            const auto& materials = r->sharedMaterials();
-            if (materials.empty()) continue;
-            Matrix4x4 model;
-            const Mesh* mesh = r->PrepareMesh(view, model);
-            if (!mesh || mesh->vertexCount() == 0 || !mesh->drawable()) continue;
-            const Bounds& b = mesh->bounds();
-            const Vector3 c = model.MultiplyPoint3x4(b.center);
-            Vector3 e;
-            for (int row = 0; row < 3; ++row)
-                e[row] = std::fabs(model.m[0][row]) * b.extents.x +
-                         std::fabs(model.m[1][row]) * b.extents.y +
-                         std::fabs(model.m[2][row]) * b.extents.z;
-            if (!frustum.Intersects(c, e)) continue;
-            const float distance = (c - pass.cameraPosition).magnitude();
-            const int lastSub = mesh->subMeshCount() - 1;
-            for (size_t i = 0; i < materials.size(); ++i) {
-                const Material* m = materials[i].get();
-                // A target cannot show itself while being drawn (undefined in GL): left out.
-                if (!m || (pass.target && m->mainTexture() == pass.target)) continue;
-                const int sub = std::min(static_cast<int>(i), lastSub);
-                if (mesh->GetTriangles(sub).empty()) continue;
-                items_.push_back({r, mesh, sub, m, model, distance});
-            }
-        }
-        std::sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
-            const int qa = a.material->renderQueue(), qb = b.material->renderQueue();
-            if (qa != qb) return qa < qb;
-            const bool ta = a.material->transparent(), tb = b.material->transparent();
-            if (ta != tb) return tb;
-            if (ta) return a.distance > b.distance;
-            if (a.material != b.material) return a.material < b.material;
-            if (a.mesh != b.mesh) return a.mesh < b.mesh;
-            return a.submesh < b.submesh;
-        });
+    if (w.perCamera) {
+        // Strips that face the camera were last built for whichever camera was culled last.
+        const Matrix4x4* model = nullptr;
+        for (const FrameRenderer& f : frameRenderers_)
+            if (f.perCamera && camera->DrawsLayer(f.layer)) f.renderer->PrepareMesh(w.view, model);
     }
-    backend_->RenderCamera(pass, items_.data(), items_.size());
+    backend_->RenderCamera(pass, items_.data() + w.first, w.count);
     ++stats_.cameras;
-    stats_.drawItems += static_cast<int>(items_.size());
+    stats_.drawItems += static_cast<int>(w.count);
 }
 
 }  // namespace engine

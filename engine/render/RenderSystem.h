@@ -4,14 +4,24 @@
 // the screen, in which the UI's canvases draw (the UI rebuilds its draw lists in its own
 // render phase, which runs first). It keeps the lists of cameras, renderers and lights, the
 // runtime's shared primitive meshes and default material, and one glyph atlas per font.
+//
+// One rule decides what a camera with a target draws: it draws in a frame only when something
+// seen in that frame shows its target — a surface a drawn camera sees, an image of the canvas,
+// or a surface seen by another target's camera that draws — and only the part and the
+// fineness that showing needs (RenderTexture.h). Screen cameras always draw. Each renderer's
+// mesh, world matrix and bounds are taken once per frame, not once per camera (strips that
+// face each camera excepted).
 
 #include <array>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/ScreenDrawList.h"
 
 namespace engine {
@@ -25,6 +35,7 @@ class Material;
 class Mesh;
 class NullRenderBackend;
 class Renderer;
+class RenderTexture;
 
 class RenderSystem : public RuntimeSystem {
   public:
@@ -70,14 +81,51 @@ class RenderSystem : public RuntimeSystem {
     void Unregister(Light* l);
     const std::vector<Camera*>& cameras() const { return cameras_; }
 
+    // Every camera with a target draws whole at full size in every frame, shown or not: the
+    // reference picture that comparisons hold the usual frame against.
+    void SetDrawAllTargets(bool all) { drawAllTargets_ = all; }
+
+    // Engine: the stamp of the last frame drawn (0 before the first), and a drawing, now, of
+    // every camera of `target` whole at full size, with the targets those show (read-back).
+    uint64_t lastFrameStamp() const { return lastFrameStamp_; }
+    void RenderForReadBack(const RenderTexture& target);
+
     struct Stats {
-        int cameras = 0;
+        int cameras = 0;  // that drew
         int drawItems = 0;
     };
     const Stats& lastFrameStats() const { return stats_; }
 
   private:
-    void RenderCamera(Camera* camera, const LightState& light);
+    // A renderer as this frame draws it, for every camera.
+    // The bounds are copied out of the renderer's cache so that culling reads one array.
+    struct FrameRenderer {
+        Renderer* renderer;
+        const RendererDrawCache* draw;  // null: nothing to draw; built per camera: for the
+                                        // camera being culled
+        const Matrix4x4* model;
+        Vector3 center, extents;
+        float radius;
+        int layer;
+        bool perCamera;
+    };
+    // A camera of this frame and, once culled, its draws in `items_`.
+    struct CameraWork {
+        Camera* camera;
+        RenderTexture* target;
+        bool culled;
+        bool perCamera;  // some draws are built for the camera
+        size_t first, count;
+        CameraView view;
+    };
+
+    LightState CurrentLight() const;
+    void BeginPass(uint64_t stamp, bool screenCameras);
+    void PrepareRenderers();
+    static void TakeDraw(Renderer& r, const Mesh& mesh, const Matrix4x4& model, bool always);
+    void Cull(CameraWork& work);
+    void CullShownTargets();
+    void Draw(const CameraWork& work, const LightState& light);
 
     std::unique_ptr<RenderBackend> backend_;
     std::vector<Camera*> cameras_;
@@ -85,8 +133,15 @@ class RenderSystem : public RuntimeSystem {
     std::vector<Light*> lights_;
     std::vector<ScreenPass*> screenPasses_;
     std::vector<Camera*> order_;
+    std::vector<FrameRenderer> frameRenderers_;
+    std::vector<CameraWork> work_;
     std::vector<DrawItem> items_;
-    ScreenDrawList drawList_;
+    std::unordered_map<const Camera*, DrawOrder> drawOrders_;  // one per camera
+    std::vector<ScreenDrawList> screenLists_;
+    uint64_t stamp_ = 0;    // of the pass being drawn
+    uint64_t freshAs_ = 0;  // what a target drawn whole in it counts as fresh for
+    uint64_t lastFrameStamp_ = 0;
+    bool drawAllTargets_ = false;
     Color ambient_{0.45f, 0.45f, 0.5f, 1};
     uint64_t enableCounter_ = 0;
     std::array<std::shared_ptr<Mesh>, kPrimitiveTypeCount> primitives_;

@@ -81,11 +81,11 @@ void MeshFilter::SetMesh(std::shared_ptr<Mesh> mesh) {
     owned_ = true;
 }
 
-const Mesh* MeshRenderer::PrepareMesh(const CameraView&, Matrix4x4& model) {
+const Mesh* MeshRenderer::PrepareMesh(const CameraView&, const Matrix4x4*& model) {
     if (!filter_) filter_ = GetComponent<MeshFilter>();
     MeshFilter* filter = filter_.get();
     if (!filter || !filter->sharedMesh()) return nullptr;
-    model = transform()->localToWorldMatrix();
+    model = &transform()->localToWorldMatrix();
     return filter->sharedMesh().get();
 }
 

@@ -15,6 +15,25 @@ namespace engine {
 class Material;
 class Mesh;
 class RenderSystem;
+class RenderTexture;
+
+// One material of a renderer and the sub-mesh it draws.
+struct RendererSlot {
+    const Material* material;
+    int submesh;
+    const RenderTexture* shows;  // the material's render target, if it shows one
+};
+
+// What the render system took of a renderer for drawing, kept from frame to frame while
+// neither its mesh, its place nor its material list changes.
+struct RendererDrawCache {
+    const Mesh* mesh = nullptr;
+    uint64_t meshVersion = 0, worldVersion = 0;
+    Vector3 center, extents;  // world bounds
+    float radius = 0;         // of the sphere round them
+    std::vector<const Material*> materials;
+    std::vector<RendererSlot> slots;
+};
 
 // What a renderer may need of the camera it is drawn for.
 struct CameraView {
@@ -40,8 +59,12 @@ class Renderer : public Component {
     void SetMaterial(std::shared_ptr<Material> material);
 
     // Engine: the mesh to draw for a camera (rebuilt here by camera-facing renderers) and
-    // its local-to-world matrix; null when there is nothing to draw.
-    virtual const Mesh* PrepareMesh(const CameraView& view, Matrix4x4& model) = 0;
+    // its local-to-world matrix, which stays where it is until something moves; null when
+    // there is nothing to draw.
+    virtual const Mesh* PrepareMesh(const CameraView& view, const Matrix4x4*& model) = 0;
+    // Engine: true when PrepareMesh builds the mesh for the camera (strips facing it), so it
+    // runs for each camera; otherwise once per frame, for all of them.
+    virtual bool dependsOnView() const { return false; }
     // Engine: drawn by cameras whose culling mask includes the object's layer.
     int layer() const;
 
@@ -50,6 +73,8 @@ class Renderer : public Component {
 
     // Index in the render system's list while enabled.
     int registryIndex = -1;
+    // Engine (render system) bookkeeping.
+    RendererDrawCache drawCache;
 
   private:
     std::vector<std::shared_ptr<Material>> materials_;

@@ -57,7 +57,7 @@ void TextMesh::OnEnable() {
     Renderer::OnEnable();
 }
 
-const Mesh* TextMesh::PrepareMesh(const CameraView&, Matrix4x4& model) {
+const Mesh* TextMesh::PrepareMesh(const CameraView&, const Matrix4x4*& model) {
     // The default font may change (the UI sets its own), and a full atlas is emptied: either
     // leaves the mesh pointing at stale glyphs.
     GlyphAtlas& atlas = Runtime::Current().System<RenderSystem>().glyphs();
@@ -70,7 +70,7 @@ const Mesh* TextMesh::PrepareMesh(const CameraView&, Matrix4x4& model) {
         dirty_ = true;
     }
     if (dirty_) Rebuild(atlas);
-    model = transform()->localToWorldMatrix();
+    model = &transform()->localToWorldMatrix();
     return &mesh_;
 }
 

@@ -35,7 +35,7 @@ class TextMesh : public Renderer {
     const Mesh& mesh() const { return mesh_; }
 
     void OnEnable() override;
-    const Mesh* PrepareMesh(const CameraView& view, Matrix4x4& model) override;
+    const Mesh* PrepareMesh(const CameraView& view, const Matrix4x4*& model) override;
 
   private:
     void Rebuild(GlyphAtlas& atlas);

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/core/Runtime.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 
 namespace engine {
 
-Texture::Texture(int width, int height)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)) {}
+Texture::Texture(int width, int height, bool renderTarget)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), renderTarget_(renderTarget) {}
 
 Texture::~Texture() = default;
 
@@ -44,11 +46,15 @@ void Texture2D::Fill(Color32 c) {
 }
 
 RenderTexture::RenderTexture(int width, int height, int depthBits)
-    : Texture(width, height), depth_(depthBits <= 0 ? 0 : (depthBits <= 16 ? 16 : 24)) {}
+    : Texture(width, height, true), depth_(depthBits <= 0 ? 0 : (depthBits <= 16 ? 16 : 24)) {}
 
 RenderTexture::~RenderTexture() = default;
 
 bool RenderTexture::ReadPixels(std::vector<uint8_t>& rgba) const {
+    // The last frame may have left this target out or drawn only part of it, smaller.
+    if (Runtime::HasCurrent())
+        if (RenderSystem* rs = Runtime::Current().FindSystem<RenderSystem>())
+            if (freshStamp != rs->lastFrameStamp()) rs->RenderForReadBack(*this);
     const NativeResource* r = native().resource.get();
     return r && r->ReadPixels(rgba);
 }

@@ -38,16 +38,19 @@ class Texture {
 
     int width() const { return width_; }
     int height() const { return height_; }
+    // A render target (a RenderTexture), which cameras draw into.
+    bool isRenderTarget() const { return renderTarget_; }
 
     // Backend bookkeeping.
     NativeSlot& native() const { return native_; }
 
   protected:
-    Texture(int width, int height);
+    Texture(int width, int height, bool renderTarget = false);
 
   private:
     int width_;
     int height_;
+    bool renderTarget_;
     mutable NativeSlot native_;
 };
 

@@ -35,8 +35,9 @@ struct WidgetFixture : ::testing::Test, DriveSceneRig {
     static std::vector<bool> Lamps(const UI_Numb* n) {
         return {Lit(n->img_green), Lit(n->img_yellow), Lit(n->img_red)};
     }
+    // An approach of the road course's first junction.
     static TrafficLightGroup* Approach(const char* side) {
-        GameObject* g = GameObject::Find(std::string("Course/DevRoad/Junction/") + side);
+        GameObject* g = GameObject::Find(std::string("Course/KeSan/J1/") + side);
         return g ? g->GetComponent<TrafficLightGroup>() : nullptr;
     }
 };

@@ -33,6 +33,7 @@ class MenuGl : public ::testing::TestWithParam<bool> {
         auto backend = window_->CreateRenderBackend();
         ASSERT_NE(backend, nullptr);
         rt_->AddSystem(std::make_unique<RenderSystem>(std::move(backend)));
+        rt_->System<RenderSystem>().backend().SetKeepScreen(true);  // pictures are read back
         window_->AttachScreen(rt_->System<ScreenSystem>());
         content::RegisterScenes(rt_->scenes());
     }

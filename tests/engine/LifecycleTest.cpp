@@ -274,6 +274,26 @@ TEST(Runtime, ASystemMadeDuringAPhaseJoinsFromTheNextPhase) {
     EXPECT_EQ(maker.made->ticks, 3);
 }
 
+TEST(Runtime, SystemLookUpsFollowTheSystemsOfTheCurrentRuntime) {
+    struct Audio : RuntimeSystem {};
+    struct Probe : RuntimeSystem {
+        // What a system finds while the runtime takes its systems down.
+        Audio** out = nullptr;
+        ~Probe() override { *out = Runtime::Current().FindSystem<Audio>(); }
+    };
+    Audio* seenAtTeardown = reinterpret_cast<Audio*>(1);
+    {
+        Runtime a;
+        a.System<Probe>().out = &seenAtTeardown;
+        EXPECT_EQ(a.FindSystem<Audio>(), nullptr);
+        Audio& audio = a.System<Audio>();
+        EXPECT_EQ(a.FindSystem<Audio>(), &audio);  // a lost look-up is not kept past a change
+    }
+    EXPECT_EQ(seenAtTeardown, nullptr);  // the audio system, gone first, is not found
+    Runtime b;
+    EXPECT_EQ(b.FindSystem<Audio>(), nullptr);  // nor another runtime's
+}
+
 TEST(Runtime, DestroyingAnotherRootFromOnDestroyDuringASceneLoadIsSafe) {
     struct Owner : Component {
         GameObject* companion = nullptr;

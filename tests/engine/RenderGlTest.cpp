@@ -17,14 +17,8 @@ using namespace engine;
 
 namespace {
 
-class RenderGl : public ::testing::Test {
+class RenderGl : public GlFixture {
   protected:
-    void SetUp() override {
-        if (std::string why = gl_.Open(); !why.empty()) GTEST_SKIP() << why;
-        rt_ = gl_.rt.get();
-    }
-    void TearDown() override { gl_.Close(); }
-
     Camera* MakeCamera(std::shared_ptr<RenderTexture> target, Color background = Color::blue()) {
         GameObject* go = GameObject::Create("Cam");
         go->transform()->SetPosition({0, 0, -5});
@@ -39,6 +33,11 @@ class RenderGl : public ::testing::Test {
         auto* r = CreatePrimitive(PrimitiveType::Box, "Box")->GetComponent<MeshRenderer>();
         r->SetSharedMaterial(m);
         return r;
+    }
+    // A frame whose screen can be read back afterwards (the window keeps no picture).
+    void KeptFrame() {
+        rt_->System<RenderSystem>().backend().RequestScreenReadBack();
+        rt_->Step();
     }
     Color32 ScreenAt(int x, int y) {
         std::vector<uint8_t> px;
@@ -66,8 +65,6 @@ class RenderGl : public ::testing::Test {
         return RenderTexture::PixelAt(px, rt.width(), x, y);
     }
 
-    GlTestWindow gl_;
-    Runtime* rt_ = nullptr;
 };
 
 constexpr Color32 kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255};
@@ -152,7 +149,7 @@ TEST_F(RenderGl, MirrorTargetShowsOnAQuadOfTheScreenInTheSameFrame) {
     screenMaterial->SetTexture(Material::kBaseMap, mirror);
     GameObject* quad = CreatePrimitive(PrimitiveType::Quad, "Quad");
     quad->GetComponent<MeshRenderer>()->SetSharedMaterial(screenMaterial);
-    rt_->Step();
+    KeptFrame();
     std::vector<uint8_t> px;
     int w = 0, h = 0;
     ASSERT_TRUE(rt_->System<RenderSystem>().backend().ReadScreenPixels(px, w, h));
@@ -169,7 +166,7 @@ TEST_F(RenderGl, OrientationRequestTurnsTheWindow) {
     EXPECT_EQ(Screen::height(), 64);
     for (int i = 0; i < 5; ++i) {
         gl_.window->PumpEvents();  // the window system's answer must not undo the turn
-        rt_->Step();
+        KeptFrame();
     }
     EXPECT_EQ(Screen::orientation(), ScreenOrientation::Portrait);
     EXPECT_EQ(gl_.window->width(), 32);
@@ -180,6 +177,34 @@ TEST_F(RenderGl, OrientationRequestTurnsTheWindow) {
     EXPECT_EQ(w, 32);
     EXPECT_EQ(h, 64);
     EXPECT_EQ(RenderTexture::PixelAt(px, w, 31, 63), kBlue);
+}
+
+TEST_F(RenderGl, TargetsShownSmallOrNotAtAllStillReadBackWholeAndFresh) {
+    auto mirror = std::make_shared<RenderTexture>(64, 64, 24);
+    Camera* cam = MakeCamera(mirror, Color::blue());
+    MakeBox(Color::red());
+    MakeCamera(nullptr, Color::black())->SetCullingMask(0);
+    // Nothing shows the target: the frame leaves it out, and a read-back draws it there and then.
+    rt_->Step();
+    EXPECT_EQ(At(*mirror, 32, 32), kRed);
+    cam->SetBackgroundColor(Color::green());
+    rt_->Step();
+    EXPECT_EQ(At(*mirror, 2, 2), kGreen);  // as the last frame would have drawn it
+
+    // Shown as its middle band on 16 x 8 pixels: drawn smaller and only that band is drawn,
+    // yet the picture on screen is the same, and a read-back is whole at full size.
+    auto* raw = MakeRect("Mirror", MakeCanvas(), {0, 0, 16, 8})->AddComponent<RawImage>();
+    raw->SetTexture(mirror);
+    raw->SetUvRect({0, 0.25f, 1, 0.5f});
+    cam->SetBackgroundColor(Color::blue());
+    KeptFrame();
+    EXPECT_EQ(ScreenAt(8, 4), kRed);
+    EXPECT_EQ(ScreenAt(1, 1), kBlue);
+    std::vector<uint8_t> px;
+    ASSERT_TRUE(mirror->ReadPixels(px));
+    EXPECT_EQ(px.size(), 64u * 64u * 4u);
+    EXPECT_EQ(RenderTexture::PixelAt(px, 64, 32, 32), kRed);
+    EXPECT_EQ(RenderTexture::PixelAt(px, 64, 32, 62), kBlue);  // outside the band
 }
 
 class MaskedPass : public ScreenPass {
@@ -202,7 +227,7 @@ TEST_F(RenderGl, CanvasPassClipsAndMasksOverTheCameras) {
     MakeCamera(nullptr, Color::blue());
     MaskedPass pass;
     rt_->System<RenderSystem>().AddScreenPass(&pass);
-    rt_->Step();
+    KeptFrame();
     std::vector<uint8_t> px;
     int w = 0, h = 0;
     ASSERT_TRUE(rt_->System<RenderSystem>().backend().ReadScreenPixels(px, w, h));
@@ -241,7 +266,7 @@ TEST_F(RenderGl, CanvasImagesRawImagesAndTextShowOverTheCameras) {
             ->AddComponent<Image>()
             ->SetSprite(std::make_shared<Sprite>(one, Rect{0, 0, 1, 1}));
     }
-    rt_->Step();
+    KeptFrame();
 
     EXPECT_EQ(ScreenAt(12, 12), kGreen);
     EXPECT_EQ(ScreenAt(36, 12), kRed);
@@ -263,7 +288,7 @@ TEST_F(RenderGl, CanvasImagesRawImagesAndTextShowOverTheCameras) {
     // A new sprite picture reaches the screen in the next frame.
     pixels->SetPixel(1, 1, {255, 0, 0, 255});
     pixels->SetPixel(0, 1, {255, 0, 0, 255});
-    rt_->Step();
+    KeptFrame();
     EXPECT_EQ(ScreenAt(12, 18), kRed);
 }
 

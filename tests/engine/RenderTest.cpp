@@ -42,6 +42,7 @@ class RenderNull : public ::testing::Test {
 
 TEST_F(RenderNull, CamerasWithTargetsRenderFirstThenTheScreenEachByDepth) {
     auto target = std::make_shared<RenderTexture>(512, 512);
+    auto labelTarget = std::make_shared<RenderTexture>(256, 256);
     Camera* screenLate = MakeCamera("ScreenLate");
     screenLate->SetDepth(5);
     Camera* screenEarly = MakeCamera("ScreenEarly");
@@ -52,7 +53,13 @@ TEST_F(RenderNull, CamerasWithTargetsRenderFirstThenTheScreenEachByDepth) {
     mirror->SetDepth(10);
     mirror->SetTargetTexture(target);
     Camera* label = MakeCamera("Label");
-    label->SetTargetTexture(std::make_shared<RenderTexture>(256, 256));
+    label->SetTargetTexture(labelTarget);
+    // Targets draw only while something seen shows them: two boxes in view show both.
+    for (const auto& shown : {target, labelTarget}) {
+        auto m = std::make_shared<Material>("Shows", MaterialShading::Unlit);
+        m->SetTexture(Material::kBaseMap, shown);
+        MakeBox("Screen")->SetSharedMaterial(m);
+    }
     MakeCamera("Disabled")->SetEnabled(false);
     MakeCamera("Inactive")->gameObject()->SetActive(false);
     rt.Step();

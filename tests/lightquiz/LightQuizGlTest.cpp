@@ -52,6 +52,7 @@ class LightQuizGl : public ::testing::Test {
         auto backend = window_->CreateRenderBackend();
         ASSERT_NE(backend, nullptr);
         rig_->rt.AddSystem(std::make_unique<RenderSystem>(std::move(backend)));
+        rig_->rt.System<RenderSystem>().backend().SetKeepScreen(true);  // pictures are read back
         window_->AttachScreen(rig_->rt.System<ScreenSystem>());
         rig_->input->SetScreenSize(static_cast<float>(wo.width), static_cast<float>(wo.height));
         rig_->Build(portrait);

@@ -2,6 +2,8 @@
 // A hidden 64 x 64 GL window with a runtime drawing through it, for the tests that render on a
 // real context (run under xvfb-run). Open() says why it could not, so the test can skip.
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -37,4 +39,17 @@ struct GlTestWindow {
         rt.reset();
         window.reset();
     }
+};
+
+// A test fixture drawing through such a window; skipped without one.
+class GlFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (std::string why = gl_.Open(); !why.empty()) GTEST_SKIP() << why;
+        rt_ = gl_.rt.get();
+    }
+    void TearDown() override { gl_.Close(); }
+
+    GlTestWindow gl_;
+    engine::Runtime* rt_ = nullptr;
 };

@@ -1,6 +1,7 @@
 // The car's set-up at creation, its bus listeners and what it hands to its companions, its
 // leaving, and the key-P test aid.
 
+#include <algorithm>
 #include <string>
 
 #include "engine/input/Input.h"
@@ -93,8 +94,15 @@ TEST_F(CarSetUp, RegistersItsTwentyOneListenersAndRemovesThemAndTheWholeBusWhenD
     MakePad();
     Spawn();
     EventCenter& bus = EventCenter::Instance();
-    for (std::string_view key : kCarKeys)
-        EXPECT_EQ(bus.ListenerCount(key), 1u) << key;
+    // The driver on "Car_Body" hears some of the same keys.
+    const std::string_view driverKeys[] = {EventName::ShiftGears, EventName::HandleState,
+                                           EventName::TurnLight, EventName::CarHorns,
+                                           EventName::CarWheelAngle};
+    for (std::string_view key : kCarKeys) {
+        const bool shared =
+            std::find(std::begin(driverKeys), std::end(driverKeys), key) != std::end(driverKeys);
+        EXPECT_EQ(bus.ListenerCount(key), shared ? 2u : 1u) << key;
+    }
     auto* other = GameObject::Create("Other")->AddComponent<OtherListener>();
     bus.AddListener(EventKeys::Pause, other, &OtherListener::OnPause);
     rt.Step();

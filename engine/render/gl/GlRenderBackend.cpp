@@ -12,231 +12,12 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenDrawList.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/GlResources.h"
+#include "engine/render/gl/GlShaders.h"
 
 namespace engine {
 
 namespace {
-
-constexpr const char* kMeshVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aColor;
-layout(location = 4) in vec4 aModel0;
-layout(location = 5) in vec4 aModel1;
-layout(location = 6) in vec4 aModel2;
-layout(location = 7) in vec4 aModel3;
-uniform mat4 uViewProjection;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
-    // Inverse transpose of a rotation-and-scale matrix: M scaled by the inverse squared scale.
-    mat3 m3 = mat3(model);
-    vec3 scale2 = vec3(dot(m3[0], m3[0]), dot(m3[1], m3[1]), dot(m3[2], m3[2]));
-    vNormal = m3 * (aNormal / max(scale2, vec3(1e-12)));
-    vUv = aUv;
-    vColor = aColor;
-    gl_Position = uViewProjection * model * vec4(aPosition, 1.0);
-}
-)";
-
-constexpr const char* kMeshFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTexture;
-uniform vec4 uColor;
-uniform vec3 uEmission;
-uniform int uLit;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-out vec4 fragColor;
-void main() {
-    vec4 base = uColor * vColor * texture(uTexture, vUv);
-    vec3 rgb = base.rgb;
-    if (uLit != 0) {
-        // A mesh without normals is lit fully, as if facing the light.
-        float len = length(vNormal);
-        float diffuse = 1.0;
-        if (len > 1e-4) {
-            vec3 n = vNormal / len;
-            if (!gl_FrontFacing) n = -n;
-            diffuse = max(dot(n, -uLightDirection), 0.0);
-        }
-        rgb = base.rgb * (uAmbient + uLightColor * diffuse);
-    }
-    fragColor = vec4(rgb + uEmission, base.a);
-}
-)";
-
-constexpr const char* kScreenVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform vec2 uScreenSize;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    vUv = aUv;
-    vColor = aColor;
-    gl_Position = vec4(aPosition / uScreenSize * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
-constexpr const char* kScreenFragment = R"(#version 330 core
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTexture;
-uniform int uMaskWrite;
-out vec4 fragColor;
-void main() {
-    vec4 c = vColor * texture(uTexture, vUv);
-    if (uMaskWrite != 0 && c.a < 0.01) discard;
-    fragColor = c;
-}
-)";
-
-GLuint Compile(GLenum type, const char* source) {
-    GLuint s = glCreateShader(type);
-    glShaderSource(s, 1, &source, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        Log::Error("GL shader does not compile: {0}", log);
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
-}
-
-GLuint Link(const char* vs, const char* fs) {
-    GLuint v = Compile(GL_VERTEX_SHADER, vs), f = Compile(GL_FRAGMENT_SHADER, fs);
-    if (!v || !f) return 0;
-    GLuint p = glCreateProgram();
-    glAttachShader(p, v);
-    glAttachShader(p, f);
-    glLinkProgram(p);
-    glDeleteShader(v);
-    glDeleteShader(f);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetProgramInfoLog(p, sizeof log, nullptr, log);
-        Log::Error("GL program does not link: {0}", log);
-        glDeleteProgram(p);
-        return 0;
-    }
-    return p;
-}
-
-// Backend objects hold a token of the backend; once it is gone (the context with it) they
-// leave the GL names alone.
-using AliveToken = std::weak_ptr<int>;
-
-struct GlMesh : NativeResource {
-    AliveToken alive;
-    GLuint vao = 0, vbo = 0, ibo = 0;
-    struct Range {
-        GLsizei first, count;
-    };
-    std::vector<Range> ranges;
-    ~GlMesh() override {
-        if (alive.expired()) return;
-        glDeleteVertexArrays(1, &vao);
-        glDeleteBuffers(1, &vbo);
-        glDeleteBuffers(1, &ibo);
-    }
-};
-
-struct GlTexture : NativeResource {
-    AliveToken alive;
-    GLuint texture = 0;
-    ~GlTexture() override {
-        if (!alive.expired()) glDeleteTextures(1, &texture);
-    }
-};
-
-struct GlTarget : NativeResource {
-    AliveToken alive;
-    GLuint fbo = 0, color = 0, depth = 0;
-    int width = 0, height = 0;
-    bool hasDepth = false;
-    bool rendered = false;
-
-    ~GlTarget() override {
-        if (alive.expired()) return;
-        glDeleteFramebuffers(1, &fbo);
-        glDeleteTextures(1, &color);
-        if (depth) glDeleteRenderbuffers(1, &depth);
-    }
-
-    void Create(int w, int h, int depthBits, bool stencil) {
-        // May be called in the middle of a pass (a material showing a target not drawn yet).
-        GLint previousFbo = 0;
-        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previousFbo);
-        const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
-        GLboolean colorMask[4];
-        glGetBooleanv(GL_COLOR_WRITEMASK, colorMask);
-        GLboolean depthMask = GL_TRUE;
-        glGetBooleanv(GL_DEPTH_WRITEMASK, &depthMask);
-        width = w;
-        height = h;
-        glGenTextures(1, &color);
-        glBindTexture(GL_TEXTURE_2D, color);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glGenFramebuffers(1, &fbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
-        if (depthBits > 0 || stencil) {
-            hasDepth = true;
-            glGenRenderbuffers(1, &depth);
-            glBindRenderbuffer(GL_RENDERBUFFER, depth);
-            const GLenum format =
-                stencil ? GL_DEPTH24_STENCIL8
-                        : (depthBits <= 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24);
-            glRenderbufferStorage(GL_RENDERBUFFER, format, w, h);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER,
-                                      stencil ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
-                                      GL_RENDERBUFFER, depth);
-        }
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-            Log::Error("GL render target {0}x{1} is incomplete", w, h);
-        // A new target starts transparent black, not with whatever the memory held.
-        glDisable(GL_SCISSOR_TEST);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glDepthMask(GL_TRUE);
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT | (hasDepth ? GL_DEPTH_BUFFER_BIT : 0) |
-                (stencil ? GL_STENCIL_BUFFER_BIT : 0));
-        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFbo));
-        if (scissor) glEnable(GL_SCISSOR_TEST);
-        glColorMask(colorMask[0], colorMask[1], colorMask[2], colorMask[3]);
-        glDepthMask(depthMask);
-    }
-
-    bool ReadPixels(std::vector<uint8_t>& rgba) const override {
-        if (alive.expired() || !rendered) return false;
-        GLint previous = 0;
-        glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        rgba.resize(static_cast<size_t>(width) * height * 4);
-        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
-        return true;
-    }
-};
 
 struct MeshVertex {
     float position[3];
@@ -260,11 +41,12 @@ class GlRenderBackend : public RenderBackend {
         glDeleteVertexArrays(1, &screenVao_);
         glDeleteBuffers(1, &screenVbo_);
         glDeleteBuffers(1, &screenIbo_);
+        if (fragmentQuery_) glDeleteQueries(1, &fragmentQuery_);
     }
 
     bool Init() {
-        meshProgram_ = Link(kMeshVertex, kMeshFragment);
-        screenProgram_ = Link(kScreenVertex, kScreenFragment);
+        meshProgram_ = LinkGlProgram(kGlMeshVertexShader, kGlMeshFragmentShader);
+        screenProgram_ = LinkGlProgram(kGlScreenVertexShader, kGlScreenFragmentShader);
         if (!meshProgram_ || !screenProgram_) return false;
         uViewProjection_ = glGetUniformLocation(meshProgram_, "uViewProjection");
         uColor_ = glGetUniformLocation(meshProgram_, "uColor");
@@ -284,8 +66,12 @@ class GlRenderBackend : public RenderBackend {
         glGenTextures(1, &white_);
         glBindTexture(GL_TEXTURE_2D, white_);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        // Sampled like every other texture (one pixel reads the same either way), so that a
+        // software rasteriser compiles one shader variant for both.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glGenBuffers(1, &instanceVbo_);
 
         glGenVertexArrays(1, &screenVao_);
@@ -305,6 +91,15 @@ class GlRenderBackend : public RenderBackend {
         glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                               reinterpret_cast<void*>(offsetof(ScreenVertex, color)));
         glBindVertexArray(0);
+
+        // Drawing straight into the window needs its depth and stencil buffers.
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        GLint depthBits = 0, stencilBits = 0;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH,
+                                              GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL,
+                                              GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &stencilBits);
+        windowDepthStencil_ = depthBits >= 24 && stencilBits >= 8;
         return glGetError() == GL_NO_ERROR;
     }
 
@@ -312,21 +107,40 @@ class GlRenderBackend : public RenderBackend {
     bool hasPixels() const override { return true; }
 
     void BeginFrame(int screenWidth, int screenHeight) override {
-        if (!screen_ || screen_->width != screenWidth || screen_->height != screenHeight) {
-            screen_ = std::make_unique<GlTarget>();
-            screen_->alive = alive_;
-            screen_->Create(screenWidth, screenHeight, 24, true);
+        int dw = 0, dh = 0;
+        surface_.DrawableSize(dw, dh);
+        // Offscreen when the frame is to be read back, or cannot be drawn into the window as
+        // it is (no depth and stencil there, or a size that is still changing).
+        offscreen_ = keepScreen_ || readBackRequested_ || !windowDepthStencil_ ||
+                     dw != screenWidth || dh != screenHeight;
+        readBackRequested_ = false;
+        keptFrame_ = false;
+        inFrame_ = true;
+        if (offscreen_) {
+            if (!screen_ || screen_->width != screenWidth || screen_->height != screenHeight) {
+                screen_ = std::make_unique<GlTarget>();
+                screen_->alive = alive_;
+                screen_->Create(screenWidth, screenHeight, 24, true);
+            }
+            screen_->rendered = true;
+            screenFbo_ = screen_->fbo;
+        } else {
+            screen_.reset();
+            screenFbo_ = 0;
         }
-        screen_->rendered = true;
+        if (fragmentQuery_) glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB, fragmentQuery_);
         // Cleared by the first screen camera that clears it whole, else before it is drawn on.
         screenCleared_ = false;
     }
 
     void RenderCamera(const CameraPass& pass, const DrawItem* items, size_t count) override {
-        GlTarget* target = pass.target ? TargetOf(*pass.target) : screen_.get();
-        target->rendered = true;
-        const bool whole = pass.scissor == PixelRect{0, 0, target->width, target->height};
-        glBindFramebuffer(GL_FRAMEBUFFER, target->fbo);
+        GlTarget* target =
+            pass.target ? TargetOf(*pass.target, pass.renderWidth, pass.renderHeight) : nullptr;
+        if (!target && !inFrame_) return;
+        if (target) target->rendered = true;
+        const bool hasDepth = !target || target->hasDepth;
+        const bool whole = pass.clearWhole;
+        glBindFramebuffer(GL_FRAMEBUFFER, target ? target->fbo : screenFbo_);
         glViewport(pass.viewport.x, pass.viewport.y, pass.viewport.width, pass.viewport.height);
         glDisable(GL_STENCIL_TEST);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -344,15 +158,15 @@ class GlRenderBackend : public RenderBackend {
         if (pass.clearFlags == CameraClearFlags::SolidColor) {
             const Color c = pass.clearColor;
             glClearColor(c.r, c.g, c.b, c.a);
-            glClear(GL_COLOR_BUFFER_BIT | (target->hasDepth ? GL_DEPTH_BUFFER_BIT : 0) |
+            glClear(GL_COLOR_BUFFER_BIT | (hasDepth ? GL_DEPTH_BUFFER_BIT : 0) |
                     (!pass.target && whole ? GL_STENCIL_BUFFER_BIT : 0));
-        } else if (pass.clearFlags == CameraClearFlags::Depth && target->hasDepth) {
+        } else if (pass.clearFlags == CameraClearFlags::Depth && hasDepth) {
             glClear(GL_DEPTH_BUFFER_BIT);
         }
         glEnable(GL_SCISSOR_TEST);
         if (count == 0) return;
 
-        if (target->hasDepth) {
+        if (hasDepth) {
             glEnable(GL_DEPTH_TEST);
             glDepthFunc(GL_LEQUAL);
         } else {
@@ -383,8 +197,8 @@ class GlRenderBackend : public RenderBackend {
     }
 
     void DrawScreenList(const ScreenDrawList& list, int screenWidth, int screenHeight) override {
-        if (!screen_ || list.commands().empty()) return;
-        glBindFramebuffer(GL_FRAMEBUFFER, screen_->fbo);
+        if (!inFrame_ || list.commands().empty()) return;
+        glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
         if (!screenCleared_) ClearScreen();
         glViewport(0, 0, screenWidth, screenHeight);
         glDisable(GL_DEPTH_TEST);
@@ -454,20 +268,30 @@ class GlRenderBackend : public RenderBackend {
     }
 
     void EndFrame() override {
-        if (!screen_) return;
+        if (!inFrame_) return;
+        inFrame_ = false;
         if (!screenCleared_) {
-            glBindFramebuffer(GL_FRAMEBUFFER, screen_->fbo);
+            glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
             ClearScreen();
         }
-        int dw = 0, dh = 0;
-        surface_.DrawableSize(dw, dh);
-        glDisable(GL_SCISSOR_TEST);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_->fbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        const bool same = dw == screen_->width && dh == screen_->height;
-        glBlitFramebuffer(0, 0, screen_->width, screen_->height, 0, 0, dw, dh, GL_COLOR_BUFFER_BIT,
-                          same ? GL_NEAREST : GL_LINEAR);
+        if (offscreen_) {
+            int dw = 0, dh = 0;
+            surface_.DrawableSize(dw, dh);
+            glDisable(GL_SCISSOR_TEST);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_->fbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+            const bool same = dw == screen_->width && dh == screen_->height;
+            glBlitFramebuffer(0, 0, screen_->width, screen_->height, 0, 0, dw, dh,
+                              GL_COLOR_BUFFER_BIT, same ? GL_NEAREST : GL_LINEAR);
+            keptFrame_ = true;
+        }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (fragmentQuery_) {
+            glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB);
+            GLuint64 n = 0;
+            glGetQueryObjectui64v(fragmentQuery_, GL_QUERY_RESULT, &n);
+            fragments_ = n;
+        }
         surface_.Present();
         if (GLenum e = glGetError(); e != GL_NO_ERROR && !errorLogged_) {
             errorLogged_ = true;
@@ -475,12 +299,27 @@ class GlRenderBackend : public RenderBackend {
         }
     }
 
+    void RequestScreenReadBack() override { readBackRequested_ = true; }
+    void SetKeepScreen(bool keep) override { keepScreen_ = keep; }
+
     bool ReadScreenPixels(std::vector<uint8_t>& rgba, int& width, int& height) override {
-        if (!screen_ || !screen_->rendered) return false;
+        if (!keptFrame_ || !screen_ || !screen_->rendered) return false;
         width = screen_->width;
         height = screen_->height;
         return screen_->ReadPixels(rgba);
     }
+
+    bool SetCountFragments(bool on) override {
+        if (!on) {
+            if (fragmentQuery_) glDeleteQueries(1, &fragmentQuery_);
+            fragmentQuery_ = 0;
+            return true;
+        }
+        if (!epoxy_has_gl_extension("GL_ARB_pipeline_statistics_query")) return false;
+        if (!fragmentQuery_) glGenQueries(1, &fragmentQuery_);
+        return true;
+    }
+    uint64_t lastFrameFragments() const override { return fragments_; }
 
   private:
     // The screen starts each frame black; expects the screen framebuffer bound.
@@ -493,21 +332,26 @@ class GlRenderBackend : public RenderBackend {
         screenCleared_ = true;
     }
 
-    GlTarget* TargetOf(const RenderTexture& rt) {
+    // The storage of a target: at `width` × `height` when given (made anew at another size),
+    // else as it is (full size when there is none yet).
+    GlTarget* TargetOf(const RenderTexture& rt, int width = 0, int height = 0) {
         NativeSlot& slot = rt.native();
-        if (slot.owner != this || !slot.resource) {
-            auto t = std::make_unique<GlTarget>();
-            t->alive = alive_;
-            t->Create(rt.width(), rt.height(), rt.depth(), false);
-            slot.resource = std::move(t);
-            slot.owner = this;
-        }
+        auto* existing = slot.owner == this ? static_cast<GlTarget*>(slot.resource.get()) : nullptr;
+        if (existing && (width <= 0 || (existing->width == width && existing->height == height)))
+            return existing;
+        auto t = std::make_unique<GlTarget>();
+        t->alive = alive_;
+        t->Create(width > 0 ? width : rt.width(), height > 0 ? height : rt.height(), rt.depth(),
+                  false);
+        slot.resource = std::move(t);
+        slot.owner = this;
         return static_cast<GlTarget*>(slot.resource.get());
     }
 
     GLuint TextureName(const Texture* texture) {
         if (!texture) return white_;
-        if (auto* rt = dynamic_cast<const RenderTexture*>(texture)) return TargetOf(*rt)->color;
+        if (texture->isRenderTarget())
+            return TargetOf(*static_cast<const RenderTexture*>(texture))->color;
         const auto* t2 = static_cast<const Texture2D*>(texture);
         NativeSlot& slot = texture->native();
         if (slot.owner != this || !slot.resource) {
@@ -626,7 +470,7 @@ class GlRenderBackend : public RenderBackend {
 
         instanceScratch_.resize(n);
         for (size_t i = 0; i < n; ++i)
-            instanceScratch_[i] = items[i].model;
+            instanceScratch_[i] = *items[i].model;
         glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(Matrix4x4)),
                      instanceScratch_.data(), GL_STREAM_DRAW);
@@ -667,8 +511,17 @@ class GlRenderBackend : public RenderBackend {
     std::vector<MeshVertex> vertexScratch_;
     std::vector<uint32_t> indexScratch_;
     std::vector<Matrix4x4> instanceScratch_;
+    GLuint fragmentQuery_ = 0;
+    uint64_t fragments_ = 0;
     bool errorLogged_ = false;
     bool screenCleared_ = false;
+    bool windowDepthStencil_ = false;
+    bool readBackRequested_ = false;
+    bool keepScreen_ = false;
+    bool inFrame_ = false;
+    bool offscreen_ = true;   // this frame draws the screen into `screen_`
+    bool keptFrame_ = false;  // the last finished frame's picture is in `screen_`
+    GLuint screenFbo_ = 0;
 };
 
 }  // namespace

@@ -1,7 +1,10 @@
 #pragma once
-// The OpenGL 3.3 core backend (functions through libepoxy). It draws the screen into its own
-// framebuffer and copies that to the surface on EndFrame, so the last frame can always be
-// read back (screenshots), whatever the window system does with the visible buffer.
+// The OpenGL 3.3 core backend (functions through libepoxy). It draws the screen straight into
+// the surface's framebuffer when that has depth and stencil buffers and the frame's size; a
+// frame whose screen is to be read back (screenshots), or that cannot go straight there, is
+// drawn into a framebuffer of its own and copied to the surface on EndFrame, so its picture
+// stays readable whatever the window system does with the visible buffer. A render target's
+// storage is made when it is first drawn or shown, at the size its pass asks for.
 // No GL type appears here: only engine code includes this header.
 
 #include <memory>

@@ -1,0 +1,52 @@
+#pragma once
+// The order in which one camera's draws reach the backend. By render queue, lowest first;
+// within a queue the opaque surfaces, then the transparent ones. Opaque surfaces are grouped
+// by material and, within a material, by mesh (equal draws next to each other batch into one
+// instanced draw); the material groups go nearest first and each group's draws nearest
+// first, so that near surfaces fill the depth buffer before the far ones behind them are
+// shaded (a software rasteriser then skips the hidden blocks). Transparent surfaces go
+// farthest first, so that blending composes. Distances are those of the bounds' centres.
+//
+// One order serves one camera from frame to frame: while the same draws come in the same
+// order, only the distances are brought up to date, which leaves the order nearly right.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+class DrawOrder {
+  public:
+    void Sort(DrawItem* begin, DrawItem* end);
+
+  private:
+    // What the order needs of a draw, so that sorting moves small records, not the draws.
+    struct Key {
+        int queue;
+        bool transparent;
+        const Material* material;
+        const Mesh* mesh;
+        int submesh;
+        float distance;
+        uint32_t index;  // of the draw as it came in
+        bool SameDraw(const Key& o) const {
+            return material == o.material && mesh == o.mesh && submesh == o.submesh &&
+                   queue == o.queue && transparent == o.transparent;
+        }
+    };
+    struct Run {
+        size_t first, count;
+        float nearest;
+    };
+    static bool Before(const Key& a, const Key& b);
+    bool SameDrawsAsLastTime() const;
+
+    std::vector<Key> input_, lastInput_;  // as they came in, this time and last time
+    std::vector<Key> sorted_;
+    std::vector<Run> runs_;
+    std::vector<DrawItem> scratch_;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// What the GL backend keeps for the engine's resources: a mesh's vertex array and buffers, a
+// texture, a render target's framebuffer with its colour texture and depth buffer. Each holds
+// a token of the backend; once the backend is gone (and the context with it), they leave the
+// GL names alone. Only the GL backend includes this header.
+
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+using GlAliveToken = std::weak_ptr<int>;
+
+struct GlMesh : NativeResource {
+    GlAliveToken alive;
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    struct Range {
+        GLsizei first, count;
+    };
+    std::vector<Range> ranges;
+    ~GlMesh() override;
+};
+
+struct GlTexture : NativeResource {
+    GlAliveToken alive;
+    GLuint texture = 0;
+    ~GlTexture() override;
+};
+
+struct GlTarget : NativeResource {
+    GlAliveToken alive;
+    GLuint fbo = 0, color = 0, depth = 0;
+    int width = 0, height = 0;
+    bool hasDepth = false;
+    bool rendered = false;
+
+    ~GlTarget() override;
+    // Makes the framebuffer, cleared to transparent black; leaves the bindings as they were.
+    void Create(int w, int h, int depthBits, bool stencil);
+    bool ReadPixels(std::vector<uint8_t>& rgba) const override;
+};
+
+}  // namespace engine
