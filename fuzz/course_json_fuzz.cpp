@@ -1,6 +1,6 @@
 // Course files as anyone may write them: reading never fails the program, a refusal names the
-// file and stays one line, and a course that is accepted builds into a scene with every object
-// at a real (finite) place.
+// file and stays one line, and a course that is accepted builds, in reasonable time, into a
+// scene with every object at a real (finite) place.
 
 #include <cstdint>
 #include <string>
@@ -23,9 +23,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     engine::Runtime rt;
-    const content::BuiltCourse built = content::BuildCourse(desc);
+    // The parents a Subject 3 scene gives: poses, items' areas and the scene's line control.
+    engine::GameObject* scene = engine::GameObject::Create("KeMuSan");
+    auto child = [scene](const char* name) {
+        return engine::GameObject::Create(name, scene->transform())->transform();
+    };
+    const content::CourseParents parents{child("ScenePos"), child("examParent"),
+                                         child("teacherParent"), child("SceneLineControl")};
+    const content::BuiltCourse built = content::BuildCourse(desc, scene->transform(), parents);
     fuzzkit::Require(built.root != nullptr, "an accepted course built nothing");
-    fuzzkit::RequireFiniteTree(built.root->transform(), "the course builder");
+    fuzzkit::RequireFiniteTree(scene->transform(), "the course builder");
     log.RequireOneLineEach("the course builder");
     return 0;
 }

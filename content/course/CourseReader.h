@@ -126,6 +126,11 @@ class CourseReader {
         out = f;
     }
 
+    // Fails when `value`, read from `key`, lies below `min`.
+    void AtLeast(const std::string& path, std::string_view key, float value, float min) {
+        if (value < min) Fail(Field(path, key), "must be at least " + engine::FormatFloat(min));
+    }
+
     void Vector(const Json& obj, std::string_view key, const std::string& path,
                 engine::Vector3& out, bool required, bool positive) {
         const Json* v = Get(obj, key, path, required);
