@@ -1,8 +1,10 @@
 // Frame cost of the render layer at 960 × 540: a synthetic scene (500 boxes, two cameras into
 // render textures shown on quads, world-space Chinese text, and a canvas of 100 elements with a
-// Chinese label each) and the development drive scene (the car on its road with the cockpit
-// and both mirror pictures). The GL cases need an X display (xvfb-run); on the software
-// rasteriser they also report the fragments shaded per frame and the CPU time of all threads.
+// Chinese label each), the development drive scene (the car on its road with the cockpit and
+// both mirror pictures), and the Subject 2 and Subject 3 drive scenes in free training with
+// their driving display (mirrors, minimap, controls). The GL cases need an X display
+// (xvfb-run); on the software rasteriser they also report the fragments shaded per frame and
+// the CPU time of all threads.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -12,11 +14,15 @@
 #include <memory>
 
 #include "content/scenes/DevDriveScene.h"
+#include "content/scenes/SceneRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Window.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/Render.h"
 #include "engine/ui/Ui.h"
+#include "game/frame/GameInfo.h"
+#include "game/frame/Mode.h"
+#include "game/frame/ScreenOrientationDetector.h"
 
 using namespace engine;
 
@@ -110,11 +116,30 @@ void BuildScene() {
     BuildCanvas();
 }
 
-using SceneBuilder = std::function<void()>;
+// Opens the scene to measure in the runtime.
+using SceneOpener = std::function<void(Runtime&)>;
 
-void BuildDevDrive() {
-    content::BuildDevDriveScene();
+SceneOpener Built(std::function<void()> build) {
+    return [build](Runtime& rt) {
+        rt.scenes().Register(0, "Bench", build);
+        rt.scenes().LoadNow(0);
+    };
 }
+
+// A drive scene opened by name in free training, landscape, as `drivesim --scene` opens it.
+SceneOpener DriveScene(const char* name) {
+    return [name](Runtime& rt) {
+        content::RegisterScenes(rt.scenes());
+        GameInfo::Instance()->modes = Mode::Training;
+        ScreenOrientationDetector::Instance()->RotationScreen(false);
+        rt.scenes().LoadNow(name);
+    };
+}
+
+const SceneOpener kSynthetic = Built(BuildScene);
+const SceneOpener kDevDrive = Built([] { content::BuildDevDriveScene(); });
+const SceneOpener kSubject2 = DriveScene("KeMuEr_H");
+const SceneOpener kSubject3 = DriveScene("KeMuSan_H");
 
 // CPU time of every thread of the process (the software rasteriser's threads included).
 double ProcessCpuSeconds() {
@@ -130,12 +155,12 @@ double ProcessCpuSeconds() {
     rt.Step();
 }
 
-// Frames settle (glyphs, uploads, the car on its wheels) before they are timed.
-constexpr int kWarmFrames = 10;
+// Frames settle (glyphs, uploads, the car on its wheels, the Subject 3 driver in his seat)
+// before they are timed.
+constexpr int kWarmFrames = 60;
 
-void Run(benchmark::State& state, Runtime& rt, const SceneBuilder& build) {
-    rt.scenes().Register(0, "Bench", build);
-    rt.scenes().LoadNow(0);
+void Run(benchmark::State& state, Runtime& rt, const SceneOpener& open) {
+    open(rt);
     rt.RunFrames(kWarmFrames);
     RenderBackend& backend = rt.System<RenderSystem>().backend();
     const double cpu0 = ProcessCpuSeconds();
@@ -157,24 +182,22 @@ void Run(benchmark::State& state, Runtime& rt, const SceneBuilder& build) {
     }
 }
 
-void RunNull(benchmark::State& state, const SceneBuilder& build) {
+void RunNull(benchmark::State& state, const SceneOpener& open) {
     Runtime rt;
     Screen::SetSize(960, 540);
-    Run(state, rt, build);
+    Run(state, rt, open);
 }
 
-void BM_RenderFrameNull(benchmark::State& state) {
-    RunNull(state, BuildScene);
+// The headless frame: everything but the pixels.
+void BM_RenderFrameNull(benchmark::State& state, const SceneOpener* open) {
+    RunNull(state, *open);
 }
-BENCHMARK(BM_RenderFrameNull)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RenderFrameNull, Synthetic, &kSynthetic)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RenderFrameNull, DevDrive, &kDevDrive)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RenderFrameNull, Subject2, &kSubject2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RenderFrameNull, Subject3, &kSubject3)->Unit(benchmark::kMicrosecond);
 
-// The headless frame of the development drive scene: everything but the pixels.
-void BM_DevDriveFrameNull(benchmark::State& state) {
-    RunNull(state, BuildDevDrive);
-}
-BENCHMARK(BM_DevDriveFrameNull)->Unit(benchmark::kMicrosecond);
-
-void RunGl(benchmark::State& state, const SceneBuilder& build) {
+void RunGl(benchmark::State& state, const SceneOpener& open) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("no X display: run under xvfb-run");
         for (auto _ : state) {
@@ -197,18 +220,25 @@ void RunGl(benchmark::State& state, const SceneBuilder& build) {
         Runtime rt;
         rt.AddSystem(std::make_unique<RenderSystem>(window->CreateRenderBackend()));
         window->AttachScreen(rt.System<ScreenSystem>());
-        Run(state, rt, build);
+        Run(state, rt, open);
     }
 }
 
-void BM_RenderFrameGl(benchmark::State& state) {
-    RunGl(state, BuildScene);
+// Frames per second at 960 x 540 on the machine's GL (the software rasteriser under Xvfb).
+void BM_RenderFrameGl(benchmark::State& state, const SceneOpener* open) {
+    RunGl(state, *open);
 }
-BENCHMARK(BM_RenderFrameGl)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_DevDriveFrameGl(benchmark::State& state) {
-    RunGl(state, BuildDevDrive);
-}
-BENCHMARK(BM_DevDriveFrameGl)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_RenderFrameGl, Synthetic, &kSynthetic)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_RenderFrameGl, DevDrive, &kDevDrive)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_RenderFrameGl, Subject2, &kSubject2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_RenderFrameGl, Subject3, &kSubject3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

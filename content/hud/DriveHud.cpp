@@ -134,9 +134,12 @@ UI_Panel_Control* BuildControlPanel(RectTransform* canvas, const HudSprites& s,
     if (o.portrait) buttons->SetLocalScale({kPortraitButtons, kPortraitButtons, 1});
     HudButton<MyBtn>("btn_rotate", panel, kLeft,
                      o.portrait ? Vector2{kEdge, 380} : Vector2{kEdge, 125}, s.rotate, nullptr);
-    Text* time = Label(PlaceRect("timeText", panel, o.portrait ? kCentre : kTop,
-                                 o.portrait ? Vector2{0, 440} : Vector2{0, -330}, {400, 70}),
-                       "", {48, Color::white(), TextAnchor::MiddleCenter});
+    // The parking items' timer: its holder is the display they switch on and off.
+    RectTransform* timer = PlaceRect("timeBg", panel, o.portrait ? kCentre : kTop,
+                                     o.portrait ? Vector2{0, 440} : Vector2{0, -330}, {400, 70});
+    Text* time =
+        Label(FillRect("timeText", timer), "", {48, Color::white(), TextAnchor::MiddleCenter});
+    timer->gameObject()->SetActive(false);
 
     auto* hud = panel->gameObject()->AddComponent<UI_Panel_Control>();
     hud->uI_SteeringWheel = cockpit.wheel;

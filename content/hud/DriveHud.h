@@ -19,7 +19,7 @@
 //       btnParent                btn_camera "视角", btn_minMap "地图", btn_line "说明",
 //                                btn_setting "设置"
 //       btn_rotate               MyBtn
-//       timeText
+//       timeBg/timeText          the parking items' timer (its holder starts hidden)
 //     Panel_Control_KeSan        UI_Panel_Control_KeSan (Subject 3): ExamStep, ExamScore,
 //                                TrafficLlight, Remind, Btn_LookAt_L, Btn_LookAt_R
 //     TiShi, Panel_Load, Panel_ExamStop, Panel_TeacherStop

@@ -5,6 +5,7 @@
 
 #include "content/course/CourseBuilder.h"
 #include "content/scenes/DriveSceneKit.h"
+#include "content/scenes/KeErExamJudges.h"
 #include "content/subject2/TestGround.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -161,6 +162,7 @@ KeMuErScene BuildKeMuErScene(bool portrait) {
     BuildTestGroundForCar(info->carNumb, TestGroundParentsOf({course, leftRoad, rightRoad, train,
                                                               cameraLeft, cameraRight},
                                                              exams, teachers));
+    AddKeErExamJudges(exams);
     for (Transform* t : teachers->children())
         t->gameObject()->SetActive(false);
 

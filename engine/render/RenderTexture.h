@@ -5,9 +5,9 @@
 //
 // Its cameras draw only in frames in which something on screen shows it (a surface a drawn
 // camera sees, a raw image of the canvas, or another target drawn that frame), and only as
-// much of it, and as finely, as that showing needs: a raw image showing a band of it at a
-// small size on screen gets that band at about that size. ReadPixels always gets the whole
-// picture at full size, fresh.
+// much of it, and as finely, as that showing needs: a raw image showing a band of it small
+// on screen gets that band, drawn at about twice the size it is shown at (never more than its
+// own size). ReadPixels always gets the whole picture at full size, fresh.
 
 #include <cstdint>
 #include <vector>

@@ -94,7 +94,7 @@ void NoteScreenListDemand(const ScreenDrawList& list, uint64_t pass) {
         // Without a usable triangle the density is unknown: the whole size then.
         if (wide <= 0) wide = static_cast<float>(target->width());
         if (high <= 0) high = static_cast<float>(target->height());
-        target->demand.Note(pass, lo, hi, wide, high);
+        target->demand.Note(pass, lo, hi, wide * kTexelsPerShownPixel, high * kTexelsPerShownPixel);
     }
 }
 

@@ -3,8 +3,9 @@
 // coordinates) and how many texels across the whole texture its finest showing wants; and
 // from that the size of storage its cameras draw at and the pixels they draw. A surface in
 // the world (whose size on screen is not followed) and a read-back want the target whole at
-// full size; a raw image of the canvas wants its uv rect at the density it has on screen.
-// It knows nothing of cameras or backends.
+// full size; a raw image of the canvas wants its uv rect at twice the density it has on
+// screen, which keeps lines finer than a pixel (lane lines on the minimap) as they look when
+// the target is drawn whole. It knows nothing of cameras or backends.
 
 #include <cstdint>
 
@@ -31,6 +32,9 @@ struct TargetPlan {
     PixelRect region;           // the storage's pixels to draw, from the bottom left
     bool whole = false;         // full size, every pixel
 };
+
+// Texels wanted per pixel a raw image shows, along each axis.
+inline constexpr float kTexelsPerShownPixel = 2;
 
 // Smaller storage is a power of two on each side, at least this: a picture whose size changes
 // a little (a holder being scaled up) keeps its storage, and all reduced targets sample alike

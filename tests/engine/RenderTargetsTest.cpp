@@ -113,10 +113,11 @@ TEST_F(RenderTargets, ARawImageGetsTheBandItShowsAtTheSizeItHasOnScreen) {
     };
     const Case cases[] = {
         // The driving display's mirror: the middle band of 512 x 512, turned left for right,
-        // on 212 x 110 pixels: 212 and 220 texels wanted, 256 drawn, the band and a row more.
-        {"mirror band", {0, 0, 212, 110}, {1, 0.25f, -1, 0.5f}, 256, 256, {0, 63, 256, 130}},
-        {"shown larger than it is", {0, 0, 800, 800}, {0, 0, 1, 1}, 512, 512, {0, 0, 512, 512}},
-        {"a corner, small", {0, 0, 40, 40}, {0.5f, 0.5f, 0.5f, 0.5f}, 128, 128, {63, 63, 65, 65}},
+        // on 106 x 55 pixels: twice that wanted (212 and 220 texels), 256 drawn, the band and
+        // a row more.
+        {"mirror band", {0, 0, 106, 55}, {1, 0.25f, -1, 0.5f}, 256, 256, {0, 63, 256, 130}},
+        {"shown larger than half", {0, 0, 300, 300}, {0, 0, 1, 1}, 512, 512, {0, 0, 512, 512}},
+        {"a corner, small", {0, 0, 20, 20}, {0.5f, 0.5f, 0.5f, 0.5f}, 128, 128, {63, 63, 65, 65}},
         {"a sliver", {0, 0, 3, 2}, {0, 0, 1, 1}, 16, 16, {0, 0, 16, 16}},
     };
     auto target = std::make_shared<RenderTexture>(512, 512);

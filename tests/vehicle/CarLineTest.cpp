@@ -38,10 +38,13 @@ float Flat(Vector3 a, Vector3 b) {
     return Vector2(b.x - a.x, b.z - a.z).magnitude();
 }
 
-// Signed angle of b about the centre c seen from a, about the vertical.
+// Signed angle of b about the centre c seen from a, about the vertical. From the cross and dot
+// products by atan2, which keeps its precision near 0 and 180 degrees where an arc cosine
+// loses it (one rounding step of a cosine near 1 is 0.02 degrees).
 float AngleAbout(Vector3 c, Vector3 a, Vector3 b) {
-    return Vector3::SignedAngle(Vector3(a.x - c.x, 0, a.z - c.z), Vector3(b.x - c.x, 0, b.z - c.z),
-                                Vector3::up());
+    const Vector3 from(a.x - c.x, 0, a.z - c.z), to(b.x - c.x, 0, b.z - c.z);
+    const float sine = Vector3::Dot(Vector3::up(), Vector3::Cross(from, to));
+    return std::atan2(sine, Vector3::Dot(from, to)) * Mathf::Rad2Deg;
 }
 
 void ExpectNear(Vector3 a, Vector3 b, float eps, const std::string& what) {
