@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/cockpit/InDrivePanels.h"
 #include "content/course/CourseBuilder.h"
 #include "content/scenes/DriveSceneKit.h"
 #include "content/scenes/KeErExamJudges.h"
@@ -167,6 +168,7 @@ KeMuErScene BuildKeMuErScene(bool portrait) {
         t->gameObject()->SetActive(false);
 
     scene.hud = BuildDriveHud({true, portrait, info->isC1});
+    AddInDrivePanels(scene.hud, true, portrait);
 
     GameObject* controllerObject = GameObject::Create("GameController");
     auto* controller = controllerObject->AddComponent<GameController_KeMuEr>();

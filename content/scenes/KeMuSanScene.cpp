@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/cockpit/InDrivePanels.h"
 #include "content/course/DevRoad.h"
 #include "content/course/KeSanCourse.h"
 #include "content/scenes/DriveSceneKit.h"
@@ -148,6 +149,7 @@ KeMuSanScene BuildKeMuSanScene(bool portrait) {
     controller->examParent = exams;
     controller->teacherParent = teachers;
     controller->tutorialKeSan = tutorial;
+    AddInDrivePanels(scene.hud, false, portrait, controller);
     scene.controller = controller;
     return scene;
 }

@@ -6,7 +6,11 @@
 #include "engine/platform/Screen.h"
 #include "game/cockpit/UI_Controller.h"
 #include "game/cockpit/UI_Panel_Load.h"
+#include "game/cockpit/UI_Panel_Setting.h"
+#include "game/cockpit/UI_Panel_Tutorial.h"
 #include "game/cockpit/UI_TiShi.h"
+#include "game/cockpit/UI_Tutorial_Step.h"
+#include "game/cockpit/UI_Tutorial_Wheel.h"
 #include "game/frame/EventCenter.h"
 #include "game/frame/EventName.h"
 #include "game/frame/EventTriggerExt.h"
@@ -188,6 +192,16 @@ void UI_Panel_Control::Layout() {
     const float offset = k < 0 ? 1.0f : 1.0f - kTallLift * std::min(k, 1.0f);
     Log::Info("offsetValue:{0}", offset);
     if (ImageBg) ImageBg->SetAnchoredPosition3D({0, offset * w, 0});
+
+    // The tutorials' pointers follow the controls they point at.
+    if (GameInfo::Instance()->isKeEr) {
+        UI_Panel_Tutorial* tutorial = uI_Control->uiPanelTutorial.get();
+        UI_Tutorial_Wheel* overlay = tutorial ? tutorial->wheel.get() : nullptr;
+        if (overlay && uI_SteeringWheel)
+            overlay->transform()->SetPosition(uI_SteeringWheel->transform()->position());
+    } else if (UI_Tutorial_Step* steps = uI_Control->uiTutorialStep.get()) {
+        if (steps->trans_Group && ImageBg) steps->trans_Group->SetPosition(ImageBg->position());
+    }
 }
 
 void UI_Panel_Control::LogFlatHolder() {
@@ -221,10 +235,10 @@ void UI_Panel_Control::OnClickBtn_Line() {
 }
 
 void UI_Panel_Control::OnClickBtn_Setting() {
-    // The settings panel raises "Pause" and shows itself from here once the scene has one;
-    // pausing without a panel to resume from would freeze the drive.
+    // Pausing without a panel to resume from would freeze the drive.
     if (!uI_Control || !uI_Control->uiPanelSetting) return;
     EventTriggerExt::TriggerEvent(this, EventKeys::Pause);
+    uI_Control->uiPanelSetting->gameObject()->SetActive(true);
 }
 
 void UI_Panel_Control::OnRotateDown() {

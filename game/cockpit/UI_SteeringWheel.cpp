@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
+#include "game/cockpit/WheelTurn.h"
 #include "game/frame/EventName.h"
 #include "game/frame/EventTriggerExt.h"
 #include "game/frame/GameInfo.h"
@@ -16,7 +17,6 @@
 using namespace engine;
 
 namespace {
-constexpr float kDeadZone = 20.0f;  // px around the centre in which a drag does not turn
 constexpr float kStepSeconds = 0.02f;
 constexpr float kStepsPerSecond = 50.0f;
 
@@ -58,16 +58,9 @@ void UI_SteeringWheel::Awake() {
         horn->onClick().AddListener([this] { OnClickBtn_Horn(); }, this);
     }
 
-    if (Graphic* g = UI_Element.get()) {
-        auto* trigger = g->GetComponent<EventTrigger>();
-        if (!trigger) trigger = g->gameObject()->AddComponent<EventTrigger>();
-        trigger->Add(
-            EventTriggerType::PointerDown, [this](PointerEventData& e) { Press(e); }, this);
-        trigger->Add(
-            EventTriggerType::Drag, [this](PointerEventData& e) { Drag(e); }, this);
-        trigger->Add(
-            EventTriggerType::PointerUp, [this](PointerEventData& e) { Release(e); }, this);
-    }
+    wheel_turn::Hook(
+        UI_Element.get(), this, [this](PointerEventData& e) { Press(e); },
+        [this](PointerEventData& e) { Drag(e); }, [this](PointerEventData& e) { Release(e); });
 
     if (GameObject* numbers = numbObject.get()) {
         numberParent = numbers->transform()->Find("list_img");
@@ -190,11 +183,7 @@ void UI_SteeringWheel::SetViewNumber(bool isView) {
 }
 
 float UI_SteeringWheel::Bearing(Vector2 p) const {
-    Vector2 v = p - centerPoint;
-    float lengths = v.magnitude();  // times |up|, which is 1
-    if (lengths < 1e-15f) return 0;
-    float c = Mathf::Clamp(v.y / lengths, -1.0f, 1.0f);
-    return std::acos(c) * 57.29578f;
+    return wheel_turn::Bearing(centerPoint, p);
 }
 
 int UI_SteeringWheel::FindWheelFinger() const {
@@ -232,21 +221,7 @@ void UI_SteeringWheel::Drag(PointerEventData& e) {
     if (!beingHeld) return;
     Vector2 offset = e.position - centerPoint;
     float b = Bearing(e.position);
-    if (offset.magnitude() > kDeadZone) {
-        bool right = e.position.x > centerPoint.x;
-        bool wasRight = prevOffset.x > 0;
-        float d;
-        if (right == wasRight || prevOffset.sqrMagnitude() < 1e-12f) {
-            d = right ? b - prevAngle : prevAngle - b;
-        } else {
-            // Crossing the vertical through the centre the unsigned bearings cannot tell the
-            // way round: take the clockwise angle between the two finger directions.
-            float cross = prevOffset.x * offset.y - prevOffset.y * offset.x;
-            float dot = Vector2::Dot(prevOffset, offset);
-            d = -std::atan2(cross, dot) * Mathf::Rad2Deg;
-        }
-        angle += d;
-    }
+    angle += wheel_turn::Turn(prevOffset, prevAngle, offset, b);
     angle = Mathf::Clamp(angle, -limitAngle, limitAngle);
     ShowAngle();
     EventTriggerExt::TriggerEvent(this, EventKeys::CarWheelAngle, angle);

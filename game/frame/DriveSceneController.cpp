@@ -8,7 +8,9 @@
 #include "engine/physics/WheelCollider.h"
 #include "game/cockpit/UIPos.h"
 #include "game/cockpit/UI_Controller.h"
+#include "game/cockpit/UI_Panel_Chair.h"
 #include "game/cockpit/UI_Panel_Control.h"
+#include "game/cockpit/UI_Panel_Setting.h"
 #include "game/frame/ConfigController.h"
 #include "game/frame/EventName.h"
 #include "game/frame/EventTriggerExt.h"
@@ -69,6 +71,8 @@ void DriveSceneController::StoredStartUp() {
     const CarMessage msg = CarMessage::FromStore(*gameInfo);
     SendCarMessage(msg);
     SetUpHud(msg.isC1, gameInfo->Hand);
+    SetUpPanels(gameInfo->chair_x, gameInfo->chair_y, gameInfo->btnList, gameInfo->wheelSlider,
+                gameInfo->gearsSlider);
 }
 
 void DriveSceneController::DefaultsStartUp() {
@@ -86,6 +90,10 @@ void DriveSceneController::DefaultsStartUp() {
     msg.left_y = kDefaultMirrorY;
     SendCarMessage(msg);
     SetUpHud(true, true);
+    auto defaults = std::make_shared<std::array<bool, 6>>();
+    for (size_t i = 0; i < defaults->size(); ++i)
+        (*defaults)[i] = static_cast<int>(i) != kDefaultOffToggle;
+    SetUpPanels(0, 0, defaults, 1, 1);
 
     auto& toggles = *gameInfo->btnList;
     for (size_t i = 0; i < toggles.size(); ++i)
@@ -153,6 +161,18 @@ void DriveSceneController::SetUpHud(bool isC1, bool showMarker) {
         hud->SetC1_C2(isC1);
     }
     if (UIPos* marker = uI_Control->uihandPos.get()) marker->isView = showMarker;
+}
+
+void DriveSceneController::SetUpPanels(int chairX, int chairY,
+                                       std::shared_ptr<std::array<bool, 6>> toggles,
+                                       float wheelSize, float pedalSize) {
+    if (!uI_Control) return;
+    if (UI_Panel_Chair* seat = uI_Control->uiPanelChair.get()) seat->Set_Message(chairX, chairY);
+    if (UI_Panel_Setting* settings = uI_Control->uiPanelSetting.get()) {
+        settings->SetBtn_default(std::move(toggles));
+        settings->SetSteering(wheelSize);
+        settings->SetGears(pedalSize);
+    }
 }
 
 void DriveSceneController::LoadDriveScene(int portraitIndex) {

@@ -8,6 +8,8 @@
 // It runs before everything it sets up, so its instance exists before any component of the
 // scene asks for it and the pedal set is chosen before either set starts.
 
+#include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -32,7 +34,7 @@ class DriveSceneController : public engine::Component {
     // Tyre grip outside the teacher demonstrations: a short, stiff friction curve.
     static constexpr float kDrivingExtremumSlip = 0.01f;
     static constexpr float kDrivingStiffness = 1.0f;
-    // The engine-sound option, the one default toggle that starts off.
+    // The wheel spring-back option, the one default toggle that starts off.
     static constexpr int kDefaultOffToggle = 5;
 
     engine::Ref<UI_Controller> uI_Control;
@@ -73,6 +75,9 @@ class DriveSceneController : public engine::Component {
     void SendCarMessage(const CarMessage& msg);
     // Mirror pictures, pedal set and touch marker.
     void SetUpHud(bool isC1, bool showMarker);
+    // The seat steps and the settings (options, wheel and pedal sizes) in their panels.
+    void SetUpPanels(int chairX, int chairY, std::shared_ptr<std::array<bool, 6>> toggles,
+                     float wheelSize, float pedalSize);
 
     bool manualForced_ = false;
     bool learnerIsC1_ = false;

@@ -174,3 +174,12 @@ void GameController_KeMuSan::BackScene() {
 void GameController_KeMuSan::AllExamReSet() {
     if (gameInfo->isAllExam) gameInfo->AllExamIndex = kAllExamStartIndex;
 }
+
+bool GameController_KeMuSan::TryEndItem(std::string_view reason) {
+    if (itemEnded_) {
+        Log::Warning("item already ended: {0}", reason);
+        return false;
+    }
+    itemEnded_ = true;
+    return true;
+}

@@ -9,6 +9,7 @@
 // K302 .. 15 K316, exam entry 16 the full route), start poses by `keSanPos` (by
 // `AllExamIndex` in the full route; entry 0 serves a tutorial before any item was chosen).
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -47,6 +48,12 @@ class GameController_KeMuSan : public DriveSceneController {
     // When in a full route, back to its first item.
     void AllExamReSet();
 
+    // The running item ends once per scene load: the first end is granted (true); any later
+    // one, from a second judge hearing the same event or a handler left after the freeze, is
+    // logged with its reason and refused, so the first result stands.
+    bool TryEndItem(std::string_view reason);
+    bool itemEnded() const { return itemEnded_; }
+
   protected:
     void SetUpCar(bool stored) override;
 
@@ -56,6 +63,8 @@ class GameController_KeMuSan : public DriveSceneController {
     void SetUpMode();
     void AddListeners();
     void RemoveListeners();
+
+    bool itemEnded_ = false;
 
     static engine::Ref<GameController_KeMuSan> _instance;
 };

@@ -31,6 +31,35 @@ const char* kHudPaths[] = {
     "Panel_TeacherStop/Btn_back",
     "Panel_Loading",
     "HandPos",
+    "Panel_Setting/Image/Img0/btn_glasses",
+    "Panel_Setting/Image/Img1/group",
+    "Panel_Setting/Image/Img2/Img_steering",
+    "Panel_Setting/Image/btnList/btn_close",
+    "Panel_Chair/Img/BtnList/btn_default",
+    "Panel_Chair/Img/Img_x/list",
+    "Panel_Chair/Img/Img_y/list",
+    "Panel_Chair/btn_close",
+    "Panel_Glasses/Img_left/btn_y_up",
+    "Panel_Glasses/Img_right/btn_default",
+    "Panel_Glasses/btn_close",
+};
+
+// The overlays of one subject only.
+const char* kKeSanPaths[] = {
+    "Panel_KeSanExam/Ques/BtnJump",
+    "Panel_KeSanExam/Check/Bar/Fill",
+    "Panel_KeSanTeacher/tranTitle/btn_title",
+    "Panel_KeSanTeacher/Order/Scroll/Content/Group",
+    "Panel_KeSanPause/btn_Pause",
+    "Panel_KeSanPause/Image/btn_Back",
+    "Panel_TutorialStep/BtnList/Step5/Imghand_left",
+    "Panel_TutorialStep/ImgMask",
+};
+const char* kKeErPaths[] = {
+    "Panel_Tutorial/ImgHandPos/Btn",
+    "Panel_Tutorial/Wheel",
+    "Panel_Tutorial/imgList",
+    "Panel_Tutorial/Btn_Back",
 };
 
 }  // namespace
@@ -57,6 +86,17 @@ TEST(DriveScenes, EveryNameLookedUpIsThereInEverySceneModeAndCar) {
             Transform* canvas = GameObject::Find("Canvas")->transform();
             for (const char* path : kHudPaths)
                 EXPECT_NE(canvas->Find(path), nullptr) << path;
+            const bool keSan = scene >= kKeMuSanPortrait;
+            for (const char* path : kKeSanPaths)
+                EXPECT_EQ(canvas->Find(path) != nullptr, keSan) << path;
+            for (const char* path : kKeErPaths)
+                EXPECT_EQ(canvas->Find(path) != nullptr, !keSan) << path;
+            UI_Controller* ui = keSan ? GameController_KeMuSan::GetInstance()->uI_Control.get()
+                                      : GameController_KeMuEr::GetInstance()->uI_Control.get();
+            EXPECT_TRUE(ui->uiPanelSetting && ui->uiPanelChair && ui->uiPanelGlasses);
+            EXPECT_EQ(keSan, ui->uiPanelKeSanExam && ui->uiPanelKeSanTeacher &&
+                                 ui->uiPanelKeSanPause && ui->uiTutorialStep);
+            EXPECT_EQ(!keSan, static_cast<bool>(ui->uiPanelTutorial));
             if (scene >= kKeMuSanPortrait) {
                 auto* c = GameController_KeMuSan::GetInstance();
                 EXPECT_EQ(c->posList.size(), static_cast<size_t>(content::kKeSanPoses));
@@ -89,6 +129,10 @@ TEST(DriveScenes, AMissingPartIsNamedOnceAndTheSceneRunsOn) {
         {true, "PosParent", ""},
         {false, "TrainParent/left", "0 training areas left, 5 right"},
         {false, "Canvas/Panel_TeacherStop/Btn_back", "no child Btn_back"},
+        {true, "Canvas/Panel_Setting/Image/Img1/group", "no child Image/Img1/group"},
+        {true, "Canvas/Panel_KeSanPause/Image", "no child Image"},
+        {true, "Canvas/Panel_KeSanExam/Ques/BtnJump", "no child BtnJump"},
+        {false, "Canvas/Panel_Chair/Img/Img_y/list", "no child Img/Img_y/list"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.rename);

@@ -5,14 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <set>
-#include <vector>
+#include <string>
 
 #include "engine/platform/Window.h"
-#include "engine/render/ImageFile.h"
 #include "engine/render/Render.h"
 #include "frame/MenuTestKit.h"
+#include "tools/GlShot.h"
 
 namespace menutest {
 namespace {
@@ -50,24 +48,16 @@ class MenuGl : public ::testing::TestWithParam<bool> {
     // Keeps the screen as a PNG and checks it is a picture of many colours.
     void Shoot(const std::string& name) {
         Run(2);
-        std::vector<uint8_t> px;
-        int w = 0, h = 0;
-        ASSERT_TRUE(rt_->System<RenderSystem>().backend().ReadScreenPixels(px, w, h));
-        std::set<uint32_t> colours;
-        for (size_t i = 0; i + 3 < px.size() && colours.size() < 200; i += 4 * 97)
-            colours.insert(px[i] | px[i + 1] << 8 | px[i + 2] << 16);
-        EXPECT_GE(colours.size(), 20u) << name << " looks blank";
-        const char* dir = std::getenv("DRIVESIM_ARTIFACTS");
-        std::error_code ec;
-        std::filesystem::create_directories(dir ? dir : "/tmp", ec);
-        const std::string path = std::string(dir ? dir : "/tmp") + "/menu-" +
-                                 (GetParam() ? "portrait-" : "landscape-") + name + ".png";
-        std::string error;
-        EXPECT_TRUE(WritePng(path, w, h, px, &error)) << error;
+        const GlShot shot = ShootScreen(
+            rt_->System<RenderSystem>(),
+            std::string("menu-") + (GetParam() ? "portrait-" : "landscape-") + name + ".png");
+        ASSERT_TRUE(shot.read);
+        EXPECT_GE(shot.colours, 20u) << name << " looks blank";
+        EXPECT_TRUE(shot.written) << shot.error;
         if (GetParam()) {
-            EXPECT_GT(h, w) << name << " is not portrait";
+            EXPECT_GT(shot.height, shot.width) << name << " is not portrait";
         } else {
-            EXPECT_GT(w, h) << name << " is not landscape";
+            EXPECT_GT(shot.width, shot.height) << name << " is not landscape";
         }
     }
 
