@@ -84,6 +84,7 @@ int UI_Order::StepAt(float y) const {
 }
 
 void UI_Order::Highlight(int index) {
+    grow_.Kill();
     highlighted_ = -1;
     for (size_t i = 0; i < btnList.size(); ++i) {
         Button* b = btnList[i].get();
@@ -95,7 +96,7 @@ void UI_Order::Highlight(int index) {
     highlighted_ = index;
     Button* b = btnList[static_cast<size_t>(index)].get();
     if (!b) return;
-    DOScale(b->transform(), kGrown, kHighlightSeconds);
+    grow_ = DOScale(b->transform(), kGrown, kHighlightSeconds);
     if (auto* image = b->GetComponent<Image>()) image->SetColor(kAccent);
 }
 

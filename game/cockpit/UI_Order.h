@@ -15,6 +15,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Signal.h"
 #include "engine/core/Template.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -67,4 +68,7 @@ class UI_Order : public engine::Component {
     std::vector<std::string> strOption;
     int oldIndex = 0;
     int highlighted_ = -1;
+    // The highlighted step's growth; stopped when another step takes the highlight, so that
+    // the step left behind does not go on growing.
+    engine::Tween grow_;
 };

@@ -17,6 +17,7 @@
 #include "game/cockpit/UI_Panel_ExamStop.h"
 #include "game/cockpit/UI_Panel_KeSanExam.h"
 #include "game/cockpit/UI_Panel_KeSanPause.h"
+#include "game/cockpit/UI_Panel_KeSanTeacher.h"
 #include "game/course/CarPosMsg.h"
 #include "game/course/TrafficLight.h"
 #include "game/course/TrafficLightCrossingGroup.h"
@@ -333,4 +334,72 @@ TEST_F(ExamOverlay, TheCountdownTakesThreeSecondsOfPlayAndStandsStillWhileFrozen
     rt.RunFrames(6);
     EXPECT_TRUE(item->done);
     EXPECT_FALSE(number->gameObject()->activeSelf());
+}
+
+TEST_F(ExamOverlay, ThePauseMenuFreezesResumesRestartsAndLeaves) {
+    Open(Mode::Exam);
+    UI_Panel_KeSanPause* pause = ui->uiPanelKeSanPause.get();
+    ASSERT_FALSE(pause->panel->activeSelf());
+    Tap(0, Centre(pause->btn_Pause.get()));
+    EXPECT_TRUE(pause->panel->activeSelf());
+    EXPECT_TRUE(Frozen());
+    Tap(0, Centre(pause->btn_Close.get()));
+    EXPECT_FALSE(pause->panel->activeSelf());
+    EXPECT_FALSE(Frozen());
+
+    Ref<GameObject> oldScene = GameObject::Create("InTheOldScene");
+    Tap(0, Centre(pause->btn_Pause.get()));
+    Tap(0, Centre(pause->btn_ReStart.get()));
+    rt.RunFrames(3);
+    EXPECT_EQ(SceneIndex(), kKeMuSanLandscape);
+    EXPECT_FALSE(oldScene);  // the scene was loaded again
+    EXPECT_FALSE(Frozen());
+
+    RunUntilStarted();
+    pause = GameController_KeMuSan::GetInstance()->uI_Control->uiPanelKeSanPause.get();
+    Tap(0, Centre(pause->btn_Pause.get()));
+    Tap(0, Centre(pause->btn_Back.get()));
+    rt.RunFrames(3);
+    EXPECT_NE(SceneIndex(), kKeMuSanLandscape);
+}
+
+TEST_F(ExamOverlay, BothBannersGrowOpenOverHalfASecondAndShutAtOnce) {
+    Open(Mode::Exam);
+    UI_Panel_KeSanTeacher* teacher = ui->uiPanelKeSanTeacher.get();
+    EXPECT_FALSE(teacher->btn_title->gameObject()->activeSelf());
+    struct Banner {
+        const char* what;
+        Transform* band;
+        Text* text;
+        std::function<Routine(const std::string&)> open;
+        std::function<void()> close;
+    };
+    const Banner banners[] = {
+        {"exam", exam->tranText.get(), exam->text_text.get(),
+         [this](const std::string& w) { return exam->PlayViewIE(w); },
+         [this] { exam->CloseView(); }},
+        {"teaching", teacher->tranTitle.get(), teacher->text_title.get(),
+         [teacher](const std::string& w) { return teacher->PlayViewIE(w); },
+         [teacher] { teacher->CloseView(); }},
+    };
+    teacher->gameObject()->SetActive(true);
+    for (const Banner& b : banners) {
+        SCOPED_TRACE(b.what);
+        EXPECT_EQ(b.band->localScale().y, 0);
+        EXPECT_FALSE(b.text->gameObject()->activeSelf());
+        auto* item = GameObject::Create("Item")->AddComponent<Item>();
+        item->StartCoroutine(item->Run(b.open("请靠边停车")));
+        EXPECT_TRUE(b.band->gameObject()->activeSelf());
+        EXPECT_EQ(b.text->text(), "请靠边停车");
+        rt.RunFrames(12);  // 0.24 s
+        EXPECT_GT(b.band->localScale().y, 0);
+        EXPECT_LT(b.band->localScale().y, 1);
+        EXPECT_FALSE(item->done);
+        rt.RunFrames(14);
+        EXPECT_TRUE(item->done);
+        EXPECT_EQ(b.band->localScale().y, 1);
+        b.close();
+        EXPECT_FALSE(b.band->gameObject()->activeSelf());
+        EXPECT_FALSE(b.text->gameObject()->activeSelf());
+    }
 }

@@ -231,6 +231,14 @@ TEST_F(Widgets, AFingerOnTheScreenNeverSnapsAndAChosenStepIsNotReported) {
     EXPECT_FLOAT_EQ(o->scrollRect->content()->anchoredPosition().y, o->posList[3]);
     EXPECT_EQ(o->highlighted(), 3);
     EXPECT_TRUE(reported.empty());
+
+    // A step left while it still grows shrinks back: one step stands out at a time.
+    o->OnClickBtn_Choose(1);
+    Frames(2);
+    o->OnClickBtn_Choose(2);
+    Frames(30);
+    for (size_t i = 0; i < o->buttons().size(); ++i)
+        EXPECT_FLOAT_EQ(o->buttons()[i]->transform()->localScale().x, i == 2 ? 1.1f : 1.0f) << i;
 }
 
 TEST_F(Widgets, SpaceRefillsTheListOnlyForDevelopers) {
