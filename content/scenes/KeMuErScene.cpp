@@ -7,6 +7,7 @@
 #include "content/course/CourseBuilder.h"
 #include "content/scenes/DriveSceneKit.h"
 #include "content/scenes/KeErExamJudges.h"
+#include "content/scenes/KeErTeachers.h"
 #include "content/subject2/TestGround.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -164,6 +165,7 @@ KeMuErScene BuildKeMuErScene(bool portrait) {
                                                               cameraLeft, cameraRight},
                                                              exams, teachers));
     AddKeErExamJudges(exams);
+    AddKeErTeachers(teachers);
     for (Transform* t : teachers->children())
         t->gameObject()->SetActive(false);
 

@@ -30,9 +30,10 @@ float CompassOf(Vector3 v) {
 }  // namespace
 
 GroundCar GroundCar::From(const CarModel& m) {
-    return {m.length,     m.width,         m.wheelBase,
-            m.track,      m.frontOverhang, m.length - m.wheelBase - m.frontOverhang,
-            m.wheelRadius};
+    return {m.length,        m.width,
+            m.wheelBase,     m.track,
+            m.frontOverhang, m.length - m.wheelBase - m.frontOverhang,
+            m.wheelRadius,   MarkPlaces(RigDimensions(m))};
 }
 
 GroundKit::GroundKit(const TestGroundDesc& d, const GroundCar& c, PaintBatch& p,

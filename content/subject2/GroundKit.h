@@ -25,6 +25,8 @@ namespace content {
 // The car's measures the ground is laid out from.
 struct GroundCar {
     float length, width, wheelBase, track, frontOverhang, rearOverhang, wheelRadius;
+    // The coaching's reference marks on the body, from the car's root.
+    CarMarkPlaces marks{};
     // From the car's root (midway between the axles) to the front of its body collider, which
     // stops this far behind the bumper's face in every template.
     static constexpr float kBodyBehindBumper = 0.10f;

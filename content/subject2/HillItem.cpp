@@ -26,6 +26,9 @@ constexpr float kGuideInside = 0.30f;
 // Tolerance lines either side of the pole line, thinner than the lines the car is judged by.
 constexpr float kToleranceLineWidth = 0.08f;
 constexpr float kPoleHeight = 1.4f, kPoleOut = 0.6f;
+// The coached stop's prompt to move off comes as the bumper is this far short of the pole
+// line, so that it stands while the learner stops.
+constexpr float kCoachArriveBefore = 0.05f;
 
 struct Stretch {
     float z0, z1;
@@ -145,19 +148,28 @@ ItemBuild HillItem::Build(GroundKit& kit, const CourseFrame& given) {
     out.startPose = f.At(half - kStartFromEdge - car.track * 0.5f, 1.0f + car.RootToRear());
     out.training = kit.TrainingBox(out.startPose);
 
-    // Coaching: approach the foot, arrive at the pole line, the end at the far foot.
+    // Coaching. The wiper's top runs over the first floor line while the car keeps its start
+    // line; the left mirror's lower edge stands over the second one with the bumper on the
+    // pole line (on the slope, so the mark's height moves its foot back down the hill). The
+    // stop prompt's area is entered just before that, the end just past the exam's end.
     auto across = [&](float z0, float z1) {
         return GroundKit::Box(f, {-half, half, z0, z1}, y(z0) - kZoneBelow, kZoneHeight);
     };
+    const float laneX = half - kStartFromEdge - car.track * 0.5f;
+    const float slope = std::atan(h.grade);
+    const CarMarkPlaces& m = car.marks;
+    const float mirrorLine =
+        pole - (car.RootToBumper() - m.grassL.z) * std::cos(slope) - m.grassL.y * std::sin(slope);
     out.teacher.push_back({"Area1", {across(foot, foot + kDepth)}});
-    // Entered by the body's front as the bumper comes within 35 cm of the pole line.
-    const float arrive = pole - GroundCar::kBodyBehindBumper - 0.35f;
+    const float arrive = pole - kCoachArriveBefore - GroundCar::kBodyBehindBumper;
     out.teacher.push_back({"Area2", {across(arrive, arrive + kDepth)}});
-    out.teacher.push_back({"Area3", {across(farFoot, farFoot + kDepth)}});
-    const float edgeX = half + lw * 0.5f;
-    out.marks.push_back({"floot_line_1", {{f.Point(edgeX, 0), f.Point(edgeX, foot), lw}}, {}});
-    out.marks.push_back(
-        {"floot_line_2", {{f.Point(-half, pole, y(pole)), f.Point(half, pole, y(pole)), lw}}, {}});
+    out.teacher.push_back({"Area3", {across(farFoot + kDepth, farFoot + 2 * kDepth)}});
+    const float wiperX = laneX + m.yugua.x;
+    out.marks.push_back({"floot_line_1", {{f.Point(wiperX, 0), f.Point(wiperX, foot), lw}}, {}});
+    out.marks.push_back({"floot_line_2",
+                         {{f.Point(-half, mirrorLine, y(mirrorLine)),
+                           f.Point(half, mirrorLine, y(mirrorLine)), lw}},
+                         {}});
 
     out.extent = {-half - 3, half + 3, 0, end};
     return out;

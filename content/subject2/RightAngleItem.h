@@ -13,6 +13,16 @@ class RightAngleItem {
     static ItemBuild Build(GroundKit& kit, const CourseFrame& frame);
     // Road width between the lines' inner edges.
     static float RoadWidth(const GroundCar& car) { return car.wheelBase + 1.0f; }
+
+    // A turn of the rear axle's middle: straight along x = laneX up to z = turnZ, then a
+    // quarter circle of `radius` to the left, placed for equal room at the inner corner and
+    // at the outer lines. `above` is the radius over the car's full lock.
+    struct TurnPlan {
+        float laneX, turnZ, radius;
+    };
+    static TurnPlan PlanTurn(const GroundCar& car, float above);
+    // The coached turn locks fully: the real car turns a little wider than its geometry.
+    static constexpr float kCoachAbove = 1.07f;
 };
 
 }  // namespace content

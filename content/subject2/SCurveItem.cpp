@@ -91,7 +91,7 @@ ItemBuild SCurveItem::Build(GroundKit& kit, const CourseFrame& f) {
     const float nearEnd = a1To + 15, intoSecond = a2From + 10;
     out.teacher.push_back({"Area2", {acrossArc(c1, nearEnd, nearEnd - 90)}});
     out.teacher.push_back({"Area3", {acrossArc(c2, intoSecond, intoSecond + 90)}});
-    out.teacher.push_back({"Area4", {exitStraight(zEnd - kAreaDepth, zEnd)}});
+    out.teacher.push_back({"Area4", {exitStraight(zEnd, zEnd + kAreaDepth)}});
     auto arcMark = [&](const char* name, Vector3 c, float r, float from, float to) {
         MarkSpec m{name, {}, {}};
         std::vector<AreaBox> chords;
@@ -102,10 +102,29 @@ ItemBuild SCurveItem::Build(GroundKit& kit, const CourseFrame& f) {
         }
         return m;
     };
+    // With the rear axle on the centre line, a point of the body `ahead` of it and `right` of
+    // it runs a circle about the arc's centre, `lead` degrees ahead of the axle.
+    struct Trace {
+        float radius, lead;
+    };
+    auto trace = [&](float right, float ahead, bool leftTurn) {
+        const float radial = leftTurn ? rc + right : rc - right;
+        return Trace{std::hypot(radial, ahead), std::atan2(ahead, radial) * engine::Mathf::Rad2Deg};
+    };
+    const CarMarkPlaces& m = car.marks;
+    const float rootAhead = car.wheelBase * 0.5f;
+    // The steering wheel's centre over the first line on the centre line; the bonnet's
+    // front-left corner traces the first bend's line, the wiper's top the second's.
     out.marks.push_back(
-        {"floot_line_1", {GroundKit::Mark(f, {-lw * 0.5f, lw * 0.5f, 0, straight})}, {}});
-    out.marks.push_back(arcMark("floot_line_2", c1, outR, a1From, a1To));
-    out.marks.push_back(arcMark("floot_line_3", c2, outR, a2From, a2To));
+        {"floot_line_1",
+         {GroundKit::Mark(f, {m.steer.x - lw * 0.5f, m.steer.x + lw * 0.5f, 0, straight})},
+         {}});
+    const Trace corner = trace(m.frontL.x, rootAhead + m.frontL.z, true);
+    const Trace wiper = trace(m.yugua.x, rootAhead + m.yugua.z, false);
+    out.marks.push_back(
+        arcMark("floot_line_2", c1, corner.radius, a1From - corner.lead, a1To - corner.lead));
+    out.marks.push_back(
+        arcMark("floot_line_3", c2, wiper.radius, a2From + wiper.lead, a2To + wiper.lead));
 
     // Extent: the straights and both arcs' outer edges.
     LocalRect e{-half - lw, half + lw, 0, zEnd};

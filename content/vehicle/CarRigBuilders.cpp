@@ -255,11 +255,7 @@ CarLine* BuildCarLine(Transform* car) {
     return line;
 }
 
-KeEr_MarkPos* BuildCarMarks(Transform* car, const CarRigDimensions& dims) {
-    engine::ConstructionBatch batch;
-    GameObject* group = Child(car, "MarkPos", dims.origin);
-    Transform* marks = group->transform();
-    auto paint = GlowMaterial("ReferenceMark", Color(1.0f, 0.25f, 0.1f, 1.0f));
+CarMarkPlaces MarkPlaces(const CarRigDimensions& dims) {
     const float halfWidth = dims.width * 0.5f;
     const float halfLength = dims.length * 0.5f;
     // The bonnet's top and the windscreen's foot, as the driver sees them.
@@ -268,21 +264,34 @@ KeEr_MarkPos* BuildCarMarks(Transform* car, const CarRigDimensions& dims) {
     const float mirrorFoot = dims.height * 0.7f - 0.08f;
     const float mirrorZ = dims.wheelBase * 0.5f - 0.85f;
     const float mirrorX = -halfWidth - 0.1f;
+    const Vector3 o = dims.origin, eye = dims.eye;
+    CarMarkPlaces p;
+    p.steer = o + eye + Vector3(0, -0.22f, 0.42f);
+    p.yugua = o + Vector3(eye.x, bonnet, screenFoot);
+    p.frontL = o + Vector3(-halfWidth + 0.05f, bonnet, halfLength - 0.1f);
+    p.grassL = o + Vector3(mirrorX, mirrorFoot, mirrorZ);
+    p.carHead = o + Vector3(0, bonnet, halfLength - 0.05f);
+    p.carL = o + Vector3(-halfWidth - 0.005f, bonnet, 0);
+    return p;
+}
+
+KeEr_MarkPos* BuildCarMarks(Transform* car, const CarRigDimensions& dims) {
+    engine::ConstructionBatch batch;
+    GameObject* group = Child(car, "MarkPos", dims.origin);
+    Transform* marks = group->transform();
+    auto paint = GlowMaterial("ReferenceMark", Color(1.0f, 0.25f, 0.1f, 1.0f));
+    // The group stands at `origin`: the places less it.
+    CarMarkPlaces p = MarkPlaces(dims);
+    for (Vector3* v : {&p.steer, &p.yugua, &p.frontL, &p.grassL, &p.carHead, &p.carL})
+        *v = *v - dims.origin;
     const float dot = 0.04f, line = 0.02f;
-    const Vector3 eye = dims.eye;
-    Lamp(marks, "mark_steer", eye + Vector3(0, -0.22f, 0.42f), Vector3(dot, dot, 0.01f), paint);
-    Lamp(marks, "mark_yugua_L", Vector3(eye.x, bonnet, screenFoot), Vector3(dot, 0.01f, dot),
-         paint);
-    Lamp(marks, "mark_front_L", Vector3(-halfWidth + 0.05f, bonnet, halfLength - 0.1f),
-         Vector3(dot, 0.01f, dot), paint);
-    Lamp(marks, "line_grass_L", Vector3(mirrorX, mirrorFoot, mirrorZ), Vector3(0.2f, line, line),
-         paint);
-    Lamp(marks, "line_carHead", Vector3(0, bonnet, halfLength - 0.05f),
-         Vector3(dims.width - 0.1f, 0.01f, line), paint);
-    Lamp(marks, "line_car_L", Vector3(-halfWidth - 0.005f, bonnet, 0),
-         Vector3(0.01f, line, dims.length - 0.2f), paint);
-    Lamp(marks, "mark_grass_L", Vector3(mirrorX, mirrorFoot, mirrorZ), Vector3(dot, dot, dot),
-         paint);
+    Lamp(marks, "mark_steer", p.steer, Vector3(dot, dot, 0.01f), paint);
+    Lamp(marks, "mark_yugua_L", p.yugua, Vector3(dot, 0.01f, dot), paint);
+    Lamp(marks, "mark_front_L", p.frontL, Vector3(dot, 0.01f, dot), paint);
+    Lamp(marks, "line_grass_L", p.grassL, Vector3(0.2f, line, line), paint);
+    Lamp(marks, "line_carHead", p.carHead, Vector3(dims.width - 0.1f, 0.01f, line), paint);
+    Lamp(marks, "line_car_L", p.carL, Vector3(0.01f, line, dims.length - 0.2f), paint);
+    Lamp(marks, "mark_grass_L", p.grassL, Vector3(dot, dot, dot), paint);
     return group->AddComponent<KeEr_MarkPos>();
 }
 

@@ -91,6 +91,12 @@ CarLine* BuildCarLine(engine::Transform* car);
 // coached drives point: the steering-wheel centre, the wiper's top, the bonnet's front-left
 // corner, the left mirror's lower edge (a line and its middle point), the front of the bonnet
 // and the car's left side.
+// Where the coaching's reference marks stand on the car, from `origin`: the courses place
+// their floor lines from these.
+struct CarMarkPlaces {
+    engine::Vector3 steer, yugua, frontL, grassL, carHead, carL;
+};
+CarMarkPlaces MarkPlaces(const CarRigDimensions& dims);
 KeEr_MarkPos* BuildCarMarks(engine::Transform* car, const CarRigDimensions& dims);
 // The animated driver's controller on the car's child "Car_Body".
 AnimatorControl_KeSan* BuildCarDriver(engine::Transform* carBody);

@@ -164,7 +164,7 @@ GameObject* BuildCar(const CarModel& c) {
     control->discBrake_F_R = parts.hubs[1];
 
     // Driver's place (left-hand drive): steering wheel and the two gauges behind it.
-    const Vector3 eye{-0.37f, c.height - 0.29f, -0.25f};
+    const Vector3 eye = DriverEye(c);
     Transform* dash = Empty("Dashboard", root);
     Transform* wheel = Empty("SteeringWheel", dash, {eye.x, 0.93f, eye.z + 0.45f});
     // The column leans towards the driver; the wheel's z axis points at the driver, so that a
@@ -197,13 +197,7 @@ GameObject* BuildCar(const CarModel& c) {
     const CarCabin cabin = BuildCarCabin(root, wheel, cabinShape, parts.paint);
     BuildDriverAvatar(BuildCarDriver(Empty("Car_Body", root, cabinShape.seat)), cabin, wheel);
 
-    CarRigDimensions dims;
-    dims.length = c.length;
-    dims.width = c.width;
-    dims.height = c.height;
-    dims.wheelBase = c.wheelBase;
-    dims.eye = eye;
-    CarRig rig = BuildCarRig(root, dims);
+    CarRig rig = BuildCarRig(root, RigDimensions(c));
     control->carCamera = rig.carCamera;
     control->carSouce = rig.carSouce;
     control->markPos = rig.markPos;
@@ -211,6 +205,20 @@ GameObject* BuildCar(const CarModel& c) {
     control->isBreakPower = c.rearWheelDrive;
     control->brakeTorque_min = 0;  // a released hand brake leaves no drag
     return car;
+}
+
+Vector3 DriverEye(const CarModel& c) {
+    return {-0.37f, c.height - 0.29f, -0.25f};
+}
+
+CarRigDimensions RigDimensions(const CarModel& c) {
+    CarRigDimensions dims;
+    dims.length = c.length;
+    dims.width = c.width;
+    dims.height = c.height;
+    dims.wheelBase = c.wheelBase;
+    dims.eye = DriverEye(c);
+    return dims;
 }
 
 void RegisterCarTemplates(TemplateRegistry& registry) {

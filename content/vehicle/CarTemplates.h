@@ -22,6 +22,7 @@
 #include <array>
 #include <string_view>
 
+#include "content/vehicle/CarRigBuilders.h"
 #include "engine/core/Math.h"
 #include "engine/core/Template.h"
 
@@ -57,6 +58,11 @@ std::string_view CarTemplateName(int carNumb);
 // Wheel-collider tuning shared by the models.
 inline constexpr float kWheelMass = 18.0f;
 inline constexpr float kSuspensionDistance = 0.2f;
+
+// The driver's eye with the seat in its first step, and the measures the car's rig (cameras,
+// lamps, reference marks) is built from.
+engine::Vector3 DriverEye(const CarModel& c);
+CarRigDimensions RigDimensions(const CarModel& c);
 
 // Builds the car tree without waking it (Instantiate wakes it).
 engine::GameObject* BuildCar(const CarModel& model);

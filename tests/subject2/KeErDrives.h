@@ -42,20 +42,9 @@ struct RightAnglePlan {
     float xa, cz, radius;
 
     static RightAnglePlan For(const content::GroundCar& c) {
-        constexpr float kLock = 38, kAbove = 1.07f, kTyreHalf = 0.095f, kTyreReach = 0.31f;
-        const float w = content::RightAngleItem::RoadWidth(c), h = w * 0.5f, zi = 1.5f * c.length;
-        const float r = kAbove * (c.wheelBase / std::tan(kLock * Mathf::Deg2Rad) + c.track * 0.5f);
-        const float rIn = r - c.track * 0.5f - kTyreHalf;
-        const float outX = r + c.track * 0.5f + kTyreHalf;
-        const float rOut = std::hypot(outX, c.wheelBase + kTyreReach);
-        float lo = 0, hi = 1, dx = 0, dz = 0;
-        for (int i = 0; i < 40; ++i) {
-            const float m = (lo + hi) * 0.5f;
-            dx = std::max(0.0f, outX - w + m), dz = std::max(0.0f, rOut - w + m);
-            (std::hypot(dx, dz) <= rIn - m ? lo : hi) = m;
-        }
-        dx = std::max(0.0f, outX - w + lo), dz = std::max(0.0f, rOut - w + lo);
-        return {-h - dx + r, zi - dz, r};
+        constexpr float kAbove = 1.07f;
+        const auto p = content::RightAngleItem::PlanTurn(c, kAbove);
+        return {p.laneX, p.turnZ, p.radius};
     }
 };
 

@@ -27,13 +27,14 @@ inline constexpr const char* kItemObjects[5] = {"Z_Exam_BPQB", "Z_Exam_ZJZW", "Z
 
 struct KeErExamRig : drivescenetest::DriveSceneRig {
     content::BuiltTestGround ground;  // the item frames of the ground the scene stands on
+    Mode mode = Mode::Exam;           // the mode Open starts the scene in
 
     // Opens the Subject 2 scene in Exam mode for `item` (all five when `allFive`); the first
     // frame has run on return.
     void Open(int item, bool left, bool isC1, int model = content::kDefaultCarModel,
               bool allFive = false) {
         SaveSettings(isC1, model);
-        Info().modes = Mode::Exam;
+        Info().modes = mode;
         Info().isLeftRoad = left;
         Info().keErPos = allFive ? 0 : item;
         Info().keErNumb = allFive ? 5 : item;
