@@ -11,9 +11,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "app/CommandLine.h"
 #include "content/cockpit/CockpitKeys.h"
+#include "content/menu/MenuSprites.h"
 #include "content/scenes/SceneRegistry.h"
 #include "engine/core/DevFlags.h"
 #include "engine/core/Engine.h"
@@ -26,6 +28,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/SystemFonts.h"
 #include "game/frame/AppUtil.h"
 #include "game/frame/GameInfo.h"
 #include "game/frame/ScreenOrientationDetector.h"
@@ -114,6 +117,15 @@ int main(int argc, char** argv) {
 
     // The window owns the GL context, so it outlives the runtime and everything drawn with it.
     std::unique_ptr<engine::Window> window;
+    engine::Runtime::Options ro;
+    ro.headless = opt.headless;
+    engine::Runtime rt(ro);
+    // The menu's pictures are painted while the window and its GL context open: each takes a
+    // few hundred milliseconds on a software renderer, and neither needs the other.
+    std::jthread painter;
+    if (!opt.headless && opt.scene.empty())
+        painter = std::jthread(
+            [font = rt.System<engine::SystemFonts>().cjk()] { content::PaintMenuArt(font); });
     if (!opt.headless) {
         engine::WindowOptions wo;
         wo.width = opt.width;
@@ -127,9 +139,6 @@ int main(int argc, char** argv) {
         }
     }
 
-    engine::Runtime::Options ro;
-    ro.headless = opt.headless;
-    engine::Runtime rt(ro);
     auto& screen = rt.System<engine::ScreenSystem>();
     if (window) {
         auto backend = window->CreateRenderBackend();
@@ -158,6 +167,7 @@ int main(int argc, char** argv) {
 
     content::RegisterScenes(rt.scenes());
     // The mode a drive scene opened directly runs in (the menu sets it otherwise).
+    if (painter.joinable()) painter.join();
     if (opt.mode) GameInfo::Instance()->modes = *opt.mode;
     if (opt.scene.empty()) {
         rt.scenes().LoadNow(content::kMainSceneIndex);

@@ -5,10 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "bench/FreshData.h"
 #include "content/scenes/DriveScenes.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Ui.h"
@@ -22,22 +21,8 @@ using namespace engine;
 
 namespace {
 
-// The settings file of a fresh install (none): the defaults start-up.
-struct FreshData {
-    std::string dir;
-    FreshData() {
-        char pattern[] = "/tmp/drivesim-bench-XXXXXX";
-        if (mkdtemp(pattern)) dir = pattern;
-        setenv("DRIVESIM_DATA_DIR", dir.c_str(), 1);
-    }
-    ~FreshData() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-};
-
 struct DriveScene {
-    FreshData data;
+    bench::FreshData data;
     Runtime rt;
     explicit DriveScene() {
         Log::SetSink([](LogLevel, std::string_view) {});

@@ -4,10 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "bench/FreshData.h"
 #include "content/scenes/SceneRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Ui.h"
@@ -23,26 +22,13 @@ using namespace engine;
 
 namespace {
 
-struct FreshData {
-    std::string dir;
-    FreshData() {
-        char pattern[] = "/tmp/drivesim-bench-XXXXXX";
-        if (mkdtemp(pattern)) dir = pattern;
-        setenv("DRIVESIM_DATA_DIR", dir.c_str(), 1);
-    }
-    ~FreshData() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-};
-
 template <typename... A, typename... U>
 void Raise(EventKey<A...> key, const U&... args) {
     EventTriggerExt::TriggerEvent(nullptr, key, args...);
 }
 
 void BM_KeErExamFrame(benchmark::State& state) {
-    FreshData data;
+    bench::FreshData data;
     Runtime rt;
     Log::SetSink([](LogLevel, std::string_view) {});
     EventCenter::Instance().Clear();

@@ -31,6 +31,8 @@ constexpr KeyFinger kTable[] = {
     // open and closed again on release.
     {.key = KeyCode::UpArrow, .control = "btn_go"},
     {.key = KeyCode::UpArrow, .control = "slider_go", .at = kSliderMiddle, .liftAt = kSliderBottom},
+    // Full throttle on the Subject 3 slider, for what asks more than half (shifting up).
+    {.key = KeyCode::LeftShift, .control = "slider_go", .at = kSliderTop, .liftAt = kSliderBottom},
     // Brake: the manual car's pedal button, else the automatic car's brake slider (1 released,
     // 0 fully pressed) held fully pressed and released on release.
     {.key = KeyCode::DownArrow, .control = "btn_stop"},

@@ -55,17 +55,17 @@ const char* const kKeErPages[kKeErTutorialSteps] = {
 };
 
 const char* const kKeSanSteps[kKeSanTutorialSteps] = {
-    "欢迎来到科目三操作教学，跟着提示学会起步",
-    "踩下离合器：把离合滑块向下拉到底",
-    "挂入一挡：点击挡位上的「1」",
-    "打开左转向灯：点击左转向灯",
-    "鸣喇叭：点击方向盘中间的喇叭",
-    "观察左右：分别点击左右两侧的观察按钮",
-    "松开手刹：点击手刹",
-    "慢慢抬起离合：把离合滑块向上推",
-    "向左转动方向盘一整圈",
-    "把方向盘回正",
-    "教学完成，祝你考试顺利！",
+    "下面学习科目三起步操作",
+    "踩下离合器",
+    "挂入一档",
+    "打开左转向灯",
+    "按喇叭示意",
+    "在驾驶员视角下向左、向右观察",
+    "松开手刹",
+    "慢慢抬起离合器",
+    "向左转动方向盘一圈",
+    "方向盘回正",
+    "教学完成",
 };
 
 // A looping clip that moves the hand by (dx, dy) and back, fading at the far end when `fade`.

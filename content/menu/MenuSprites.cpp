@@ -1,6 +1,8 @@
 #include "content/menu/MenuSprites.h"
 
+#include <atomic>
 #include <cmath>
+#include <mutex>
 #include <string>
 #include <utility>
 
@@ -75,11 +77,8 @@ constexpr std::array<Icon, kKeSanItemCount> kKeSanIcons{
     Icon::TurnLeft, Icon::Straight, Icon::School,    Icon::Bus,      Icon::UTurn, Icon::Line,
     Icon::Overtake, Icon::Crossing, Icon::TurnRight, Icon::PullOver, Icon::Flag};
 
-Font* TheFont() {
-    static std::shared_ptr<Font> font;
-    if (!font) font = Runtime::Current().System<SystemFonts>().cjk();
-    return font.get();
-}
+// The font of the one painting, set before it starts.
+Font* paintFont = nullptr;
 
 SpriteRef ToSprite(PixelImage img, const std::string& name) {
     const int w = img.width(), h = img.height();
@@ -90,7 +89,7 @@ SpriteRef ToSprite(PixelImage img, const std::string& name) {
 
 void Words(PixelImage& img, std::string_view text, Rect box, int size, Color c,
            TextAnchor align = TextAnchor::MiddleCenter, float spacing = 1.0f) {
-    if (Font* f = TheFont()) PaintText(img, *f, text, box, {size, c, align, spacing});
+    if (Font* f = paintFont) PaintText(img, *f, text, box, {size, c, align, spacing});
 }
 
 Rect Whole(const PixelImage& img) {
@@ -471,11 +470,30 @@ std::unique_ptr<MenuSprites> Paint() {
     return s;
 }
 
+std::once_flag painted;
+std::atomic<bool> paintedFlag{false};
+std::unique_ptr<MenuSprites> sprites;
+std::shared_ptr<Font> keptFont;
+
+void PaintOnce(std::shared_ptr<Font> font) {
+    std::call_once(painted, [&font] {
+        keptFont = std::move(font);
+        paintFont = keptFont.get();
+        sprites = Paint();
+        paintedFlag.store(true, std::memory_order_release);
+    });
+}
+
 }  // namespace
 
+void PaintMenuArt(std::shared_ptr<Font> font) {
+    PaintOnce(std::move(font));
+}
+
 const MenuSprites& MenuArt() {
-    static std::unique_ptr<MenuSprites> sprites;
-    if (!sprites) sprites = Paint();
+    // The runtime's font is asked for only when nothing painted ahead.
+    if (!paintedFlag.load(std::memory_order_acquire))
+        PaintOnce(Runtime::Current().System<SystemFonts>().cjk());
     return *sprites;
 }
 

@@ -1,14 +1,19 @@
 #pragma once
 // The menu's and the loading scene's pictures, painted in code once per process and shared
-// by every menu built after that. Titles, tabs, item cards, item pictures and the car
-// buttons carry their words (painted with the system's CJK font), so swapping a sprite swaps
-// the words; each sprite is named after the words it carries.
+// by every menu built after that (the desktop host has them painted while its window
+// opens). Titles, tabs, item cards, item pictures and the car buttons carry their words
+// (painted with the system's CJK font), so swapping a sprite swaps the words; each sprite is
+// named after the words it carries.
 
 #include <array>
 #include <memory>
 #include <vector>
 
 #include "engine/ui/Sprite.h"
+
+namespace engine {
+class Font;
+}
 
 namespace content {
 
@@ -48,7 +53,10 @@ struct MenuSprites {
     SpriteRef settingsCard, switchOn, switchOff;
 };
 
-// The pictures, painted on first use.
+// The pictures, painted on first use with the runtime's CJK font.
 const MenuSprites& MenuArt();
+// Paints the pictures now with `font`, on the calling thread, unless they are painted already
+// (a call made meanwhile waits for this one). Any thread may paint while no other uses `font`.
+void PaintMenuArt(std::shared_ptr<engine::Font> font);
 
 }  // namespace content

@@ -8,6 +8,8 @@
 #include "content/course/DevRoad.h"
 #include "content/course/KeSanCourse.h"
 #include "content/scenes/DriveSceneKit.h"
+#include "content/scenes/KeSanItems.h"
+#include "content/scenes/KeSanQuizItems.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Material.h"
@@ -122,17 +124,19 @@ KeMuSanScene BuildKeMuSanScene(bool portrait) {
     KeMuSanScene scene;
     AddSun();
 
-    Transform* exams = ItemParent("ExamParent", Names({"Placeholder"}, 302, 317));
-    Transform* teachers = ItemParent("TeacherParent", Names({"Placeholder"}, 302, 316));
+    Transform* exams = ItemParent("ExamParent", Names({"None"}, 302, 317));
+    Transform* teachers = ItemParent("TeacherParent", Names({"None"}, 302, 316));
     Transform* course = GameObject::Create("Course")->transform();
     Transform* posParent = GameObject::Create("PosParent")->transform();
     GameObject* lines = GameObject::Create("SceneLineControl");
     BuildKeSanCourse(course, {posParent, exams, teachers, lines->transform()});
+    AddKeSanItems(exams, teachers, posParent);
     lines->AddComponent<SceneLineControl>();
     BuildBillboards(GameObject::Create("Billboards")->transform());
     BuildSpinningSign(GameObject::Create("Signs")->transform());
     GameObject* tutorial = GameObject::Create("Z_Tutorial_KeSan");
     tutorial->SetActive(false);
+    AddKeSanQuizItems(exams, teachers, tutorial);
 
     GameObject* cameras = GameObject::Create("SceneCamera");
     scene.sceneCamera = cameras->AddComponent<SceneCamera>();

@@ -1,9 +1,9 @@
 #pragma once
 // The Subject 3 drive scenes (KeMuSan_V portrait, KeMuSan_H landscape): a road course with the
-// start poses in its lanes, the item objects (exam 0 placeholder, K302 .. K316, K317 the full
-// route; teacher 0 placeholder, K302 .. K316), the controls tutorial's object, the course
+// start poses in its lanes, the item objects (exam 0 "None", K302 .. K316, K317 the full
+// route; teacher 0 "None", K302 .. K316), the controls tutorial's object, the course
 // cameras, a billboard building and a spinning sign, the in-drive interface and the scene
-// controller. The item issues put their components on the item objects.
+// controller. The road items go on the item objects from content/scenes/KeSanItems.h.
 //
 // The course comes from one call: the road course (content/course/KeSanCourse.h) with its
 // start poses, the items' check areas and the SceneLineControl's strips. The development road

@@ -107,7 +107,10 @@ void UI_SteeringWheel::Start() {
 
 void UI_SteeringWheel::Update() {
     if (isAutoReleased) {
-        if (!beingHeld && !Mathf::Approximately(angle, 0)) {
+        // A script turning the wheel covers it with the blocker; springing back would undo its
+        // turns between their steps.
+        const bool scripted = obj_collision && obj_collision->activeSelf();
+        if (!beingHeld && !scripted && !Mathf::Approximately(angle, 0)) {
             float step = releasedSpeed * Time::deltaTime();
             if (step > std::fabs(angle))
                 angle = 0;

@@ -22,7 +22,8 @@ class UI_SteeringWheel : public engine::Component {
     UI_SteeringWheel() = default;
 
     engine::Ref<UI_Controller> ui_Cotrol;
-    // Input blocker over the wheel; item scripts switch it.
+    // Input blocker over the wheel; item scripts switch it. While it shows, the wheel does not
+    // spring back.
     engine::Ref<engine::GameObject> obj_collision;
     bool isAutoReleased = false;
     bool isViewNumber = false;

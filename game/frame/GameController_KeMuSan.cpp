@@ -8,6 +8,7 @@
 #include "game/frame/EventCenter.h"
 #include "game/frame/EventName.h"
 #include "game/frame/GameInfo.h"
+#include "game/subject3/Z_Exam_K317.h"
 #include "game/vehicle/AnimatorControl_KeSan.h"
 #include "game/vehicle/CarController.h"
 
@@ -169,6 +170,18 @@ void GameController_KeMuSan::ReStart() {
 
 void GameController_KeMuSan::BackScene() {
     BackToMenu(false);
+}
+
+void GameController_KeMuSan::AllExamNext() {
+    GameObject* entry = static_cast<size_t>(kAllExamEntry) < examList.size()
+                            ? examList[static_cast<size_t>(kAllExamEntry)].get()
+                            : nullptr;
+    Z_Exam_K317* route = entry ? entry->GetComponent<Z_Exam_K317>() : nullptr;
+    if (!route) {
+        Log::Error("GameController_KeMuSan: no Z_Exam_K317 on exam object {0}", kAllExamEntry);
+        return;
+    }
+    route->NextPart();
 }
 
 void GameController_KeMuSan::AllExamReSet() {

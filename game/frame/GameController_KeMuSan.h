@@ -47,6 +47,9 @@ class GameController_KeMuSan : public DriveSceneController {
     void BackScene();
     // When in a full route, back to its first item.
     void AllExamReSet();
+    // A road item passed in the full route: the route's sequencer on exam entry 16 hands over
+    // to the next item.
+    void AllExamNext();
 
     // The running item ends once per scene load: the first end is granted (true); any later
     // one, from a second judge hearing the same event or a handler left after the freeze, is

@@ -146,7 +146,10 @@ TEST_F(KeMuSanFixture, TheFullRouteStartsAtItsFirstItemWithTheSequencerOn) {
     Info().keSanNumb = 16;
     Info().keSanPos = 2;
     Start(Mode::Exam);
-    EXPECT_EQ(Active(Controller()->examList), Only(17, GameController_KeMuSan::kAllExamEntry));
+    // The sequencer on entry 16 has switched the route's first item on.
+    std::vector<bool> on = Only(17, GameController_KeMuSan::kAllExamEntry);
+    on[GameController_KeMuSan::kAllExamStartIndex] = true;
+    EXPECT_EQ(Active(Controller()->examList), on);
     const Vector3 pose = Controller()->posList[2]->position();
     EXPECT_NEAR(Car()->transform()->position().z, pose.z, 0.05f);
 

@@ -100,7 +100,34 @@ class GlRenderBackend : public RenderBackend {
         glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL,
                                               GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &stencilBits);
         windowDepthStencil_ = depthBits >= 24 && stencilBits >= 8;
+        if (windowDepthStencil_) WarmUpCanvas();
         return glGetError() == GL_NO_ERROR;
+    }
+
+    // A software rasteriser compiles a shader variant for each blend, stencil and texture
+    // state the first time it draws with it, a good part of a cold start's first frame. The
+    // canvas states that every scene's first frame uses (drawing without masks) are drawn
+    // here, over one pixel of the window that the first frame clears, while the host still
+    // paints the menu's pictures. Masks are left to their first use: few screens show one.
+    void WarmUpCanvas() {
+        int dw = 0, dh = 0;
+        surface_.DrawableSize(dw, dh);
+        if (dw <= 0 || dh <= 0) return;
+        // Sprites are of any size; the white of plain fills and the glyph atlas are powers of
+        // two, the atlas one channel.
+        Texture2D sprite(3, 3), glyphs(1, 1, TextureFormat::Alpha8);
+        ScreenDrawList list;
+        constexpr Rect kPixel{0, 0, 1, 1};
+        const Texture* textures[] = {&sprite, nullptr, &glyphs};
+        for (const Texture* t : textures)
+            list.AddRect(kPixel, Color32{255, 255, 255, 255}, t);
+        inFrame_ = true;
+        screenFbo_ = 0;
+        screenCleared_ = true;
+        DrawScreenList(list, dw, dh);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        ClearScreen();
+        inFrame_ = false;
     }
 
     const char* name() const override { return "gl"; }
