@@ -3,8 +3,9 @@
 # input (window_input.py) for SECONDS, then every input let go and the window closed (SIGTERM,
 # the window's own quit path). Fails on an abort or any other bad exit, an exit before the
 # soak's end, a sanitizer report, an "[error]" line, anything still held at exit ("Held at
-# exit: ..." other than none), or a resident size more than 10 % above the one after the
-# first minute. The log, the RSS samples and the settings written stay in OUTDIR.
+# exit: ..." other than none), a resident size more than 10 % above the one after the first
+# minute that is still growing in the last minute, or an input driver that did not finish. The
+# log, the RSS samples and the settings written stay in OUTDIR.
 #   window_soak.sh DRIVESIM SECONDS OUTDIR [SEED] [DRIVESIM ARGS...]
 # Exit 77 (skipped) when xvfb-run, xdotool or python3 is missing.
 set -uo pipefail
@@ -60,10 +61,14 @@ for tool in xvfb-run xdotool python3; do
 done
 
 # The resident size after this many seconds is the reference; later samples may exceed it by
-# at most kGrowth (a leak of a few kilobytes a frame shows within minutes, while caches, the
-# glyph atlas and the scenes visited have settled after the first minute).
+# at most growth_percent (a leak of a few kilobytes a frame shows within minutes, while caches,
+# the glyph atlas and the scenes visited have settled after the first minute). Content loaded
+# on first use (a voice clip, a portrait layout) steps the size up once and then holds it; a
+# leak is still growing at the end, so growth past the limit fails only while the last minute
+# still adds more than settled_percent.
 baseline_at=60
 growth_percent=10
+settled_percent=2
 export SETTLE_SECONDS=2
 
 rm -rf "$out"
@@ -77,6 +82,8 @@ problems=()
 status=$(cat "$out/exit" 2>/dev/null || echo none)
 cat "$out/driver.log" 2>/dev/null | sed 's/^/    /'
 [ "$status" = 0 ] || problems+=("the program ended with status $status")
+grep -q '^window_input: [0-9]* actions' "$out/driver.log" ||
+    problems+=("the input driver did not finish (see $out/driver.log)")
 grep -q 'the program is gone' "$out/driver.log" && problems+=("the program ended before the soak")
 grep -q 'no window appeared\|did not close' "$out/driver.log" && problems+=("$(grep -h 'no window\|did not close' "$out/driver.log")")
 sanitizer=$(grep -a -c -E 'AddressSanitizer|LeakSanitizer|UndefinedBehaviorSanitizer|runtime error:' "$out/app.log")
@@ -90,14 +97,21 @@ elif [ "$held" != "Held at exit: none" ]; then
     problems+=("a stuck press: $held")
 fi
 if [ "$seconds" -ge $(( baseline_at * 3 / 2 )) ] && [ -s "$out/rss.log" ]; then
-    rss=$(awk -v at="$baseline_at" -v pct="$growth_percent" '
+    rss=$(awk -v at="$baseline_at" -v pct="$growth_percent" -v settled="$settled_percent" '
+        { t[NR] = $1; kb[NR] = $2 }
         $1 >= at && !base { base = $2 }
         base && $2 > top { top = $2 }
-        END { if (!base) print "none"; else printf "%d %d %d\n", base, top, (top > base * (100 + pct) / 100) }' \
-        "$out/rss.log")
-    read -r base top grew <<<"$rss"
-    echo "    resident size after ${baseline_at} s: ${base} kB, largest later: ${top:-?} kB"
-    [ "${grew:-0}" = 1 ] && problems+=("the resident size grew from $base kB to $top kB (over $growth_percent %)")
+        END {
+            if (!base) { print "none"; exit }
+            # The largest size up to a minute before the end, against the last sample.
+            for (i = 1; i <= NR; i++) if (t[i] <= t[NR] - 60 && kb[i] > before) before = kb[i]
+            still = before && kb[NR] > before * (100 + settled) / 100
+            printf "%d %d %d %d %d\n", base, top, (top > base * (100 + pct) / 100) && still, before, kb[NR]
+        }' "$out/rss.log")
+    read -r base top grew before last <<<"$rss"
+    echo "    resident size after ${baseline_at} s: ${base} kB, largest later: ${top:-?} kB;" \
+         "a minute before the end: ${before:-?} kB, at the end: ${last:-?} kB"
+    [ "${grew:-0}" = 1 ] && problems+=("the resident size grew from $base kB to $top kB (over $growth_percent %) and was still growing in the last minute ($before kB to $last kB)")
 fi
 grep -a '^\[warning\]' "$out/app.log" | sort | uniq -c | sort -rn | head -3 | sed 's/^/    warning: /'
 
