@@ -143,6 +143,8 @@ int main(int argc, char** argv) {
     if (window) {
         auto backend = window->CreateRenderBackend();
         if (!backend) return 1;
+        // So does the renderer's preparing of its first frame, while the painting goes on.
+        if (painter.joinable()) backend->PrepareFirstFrame();
         rt.AddSystem(std::make_unique<engine::RenderSystem>(std::move(backend)));
         window->AttachScreen(screen);
         auto input = std::make_shared<engine::DesktopInputSource>(content::KeyFingerTable());

@@ -76,6 +76,11 @@ class RenderBackend {
     // frame kept no picture (none was requested) or the backend keeps no pixels.
     virtual bool ReadScreenPixels(std::vector<uint8_t>& rgba, int& width, int& height) = 0;
 
+    // Outside a frame: prepares now, as far as the backend can, the drawing states every
+    // first frame uses. It costs what that frame would spend on them, so it pays only while
+    // other work runs meanwhile (the host's painting of its first pictures).
+    virtual void PrepareFirstFrame() {}
+
     // Measurement: counts the fragments shaded in each frame, where the driver can tell
     // (false when it cannot). Counting makes every frame wait for the last one to finish.
     virtual bool SetCountFragments(bool /*on*/) { return false; }

@@ -20,6 +20,7 @@
 #include "game/course/SceneCamera.h"
 #include "game/frame/GameController_KeMuSan.h"
 #include "game/frame/GameInfo.h"
+#include "game/subject3/ItemPanels.h"
 #include "game/vehicle/AnimatorControl_KeSan.h"
 #include "game/vehicle/CarCamera.h"
 #include "game/vehicle/CarController.h"
@@ -32,13 +33,13 @@ namespace kesan_item {
 namespace {
 
 UI_Controller* Ui(GameController_KeMuSan* gc, std::string_view item) {
-    UI_Controller* ui = gc ? gc->uI_Control.get() : nullptr;
+    UI_Controller* ui = item_panels::Registry(gc);
     if (!ui) Missing(item, "uI_Control");
     return ui;
 }
 
 CarCamera* Cameras(GameController_KeMuSan* gc, std::string_view item) {
-    CarController* car = gc ? gc->carControl.get() : nullptr;
+    CarController* car = item_panels::Car(gc);
     CarCamera* cam = car ? car->carCamera.get() : nullptr;
     if (!cam) Missing(item, "carCamera");
     return cam;
@@ -72,27 +73,21 @@ void Missing(std::string_view item, std::string_view part) {
     Log::Error("{0}: no {1}", item, part);
 }
 
-int ResultSlot(const GameInfo& info) {
-    return (info.isAllExam ? info.AllExamIndex : info.keSanNumb) - 1;
-}
-
 UI_Panel_Control* Hud(GameController_KeMuSan* gc, std::string_view item) {
-    UI_Controller* ui = Ui(gc, item);
-    UI_Panel_Control* hud = ui ? ui->uiPanelControl.get() : nullptr;
-    if (ui && !hud) Missing(item, "uiPanelControl");
+    UI_Panel_Control* hud = Ui(gc, item) ? item_panels::Hud(gc) : nullptr;
+    if (item_panels::Registry(gc) && !hud) Missing(item, "uiPanelControl");
     return hud;
 }
 
 UI_Panel_Control_KeSan* KeSanHud(GameController_KeMuSan* gc, std::string_view item) {
-    UI_Controller* ui = Ui(gc, item);
-    UI_Panel_Control_KeSan* hud = ui ? ui->uiPanelControl_KeSan.get() : nullptr;
-    if (ui && !hud) Missing(item, "uiPanelControl_KeSan");
+    UI_Panel_Control_KeSan* hud = Ui(gc, item) ? item_panels::HudKeSan(gc) : nullptr;
+    if (item_panels::Registry(gc) && !hud) Missing(item, "uiPanelControl_KeSan");
     return hud;
 }
 
 UI_ExamStep* Checklist(GameController_KeMuSan* gc, std::string_view item) {
     UI_Panel_Control_KeSan* hud = KeSanHud(gc, item);
-    UI_ExamStep* steps = hud ? hud->uI_ExamStep.get() : nullptr;
+    UI_ExamStep* steps = hud ? item_panels::Checklist(gc) : nullptr;
     if (hud && !steps) Missing(item, "uI_ExamStep");
     return steps;
 }
@@ -187,48 +182,24 @@ void SetPedalBlocker(GameController_KeMuSan* gc, bool on, std::string_view item)
 }
 
 void PutInGear(GameController_KeMuSan* gc, std::string_view item) {
-    UI_Panel_Control* hud = Hud(gc, item);
-    if (!hud) return;
-    if (Manual()) {
-        UI_Power_Manual* set = hud->uI_Power_Manual.get();
-        if (UI_Gears_Hand* lever = set ? set->garsHand.get() : nullptr)
-            lever->OnClickBtn_gears(kFirstGearGate);
-        else
-            Missing(item, "uI_Power_Manual.garsHand");
-    } else {
-        UI_Power_Auto* set = hud->uI_Power_Auto.get();
-        if (UI_Gears_Auto* lever = set ? set->garsAuto.get() : nullptr)
-            lever->OnClickBtn_gears(kDrivePosition);
-        else
-            Missing(item, "uI_Power_Auto.garsAuto");
-    }
+    if (!Hud(gc, item)) return;
+    UI_Power_Manual* manual = item_panels::ManualSet(gc);
+    UI_Power_Auto* automatic = item_panels::AutoSet(gc);
+    if (Manual() ? !(manual && manual->garsHand) : !(automatic && automatic->garsAuto))
+        return Missing(item, Manual() ? "uI_Power_Manual.garsHand" : "uI_Power_Auto.garsAuto");
+    item_panels::ShiftToFirstOrDrive(gc);
 }
 
 void TweenDriveOff(GameController_KeMuSan* gc, float value, float seconds, std::string_view item) {
-    UI_Panel_Control* hud = Hud(gc, item);
-    if (!hud) return;
-    if (Manual()) {
-        UI_Power_Manual* set = hud->uI_Power_Manual.get();
-        TweenSlider(set ? set->clutch.get() : nullptr, value, seconds, item,
-                    "uI_Power_Manual.clutch");
-    } else {
-        UI_Power_Auto* set = hud->uI_Power_Auto.get();
-        TweenSlider(set ? set->stop.get() : nullptr, value, seconds, item, "uI_Power_Auto.stop");
-    }
+    if (!Hud(gc, item)) return;
+    TweenSlider(item_panels::DriveOffPedal(gc), value, seconds, item,
+                Manual() ? "uI_Power_Manual.clutch" : "uI_Power_Auto.stop");
 }
 
 void TweenThrottle(GameController_KeMuSan* gc, float value, float seconds, std::string_view item) {
-    UI_Panel_Control* hud = Hud(gc, item);
-    if (!hud) return;
-    if (Manual()) {
-        UI_Power_Manual* set = hud->uI_Power_Manual.get();
-        TweenSlider(set ? set->keSan_go.get() : nullptr, value, seconds, item,
-                    "uI_Power_Manual.keSan_go");
-    } else {
-        UI_Power_Auto* set = hud->uI_Power_Auto.get();
-        TweenSlider(set ? set->keSan_go.get() : nullptr, value, seconds, item,
-                    "uI_Power_Auto.keSan_go");
-    }
+    if (!Hud(gc, item)) return;
+    TweenSlider(item_panels::ThrottlePedal(gc), value, seconds, item,
+                Manual() ? "uI_Power_Manual.keSan_go" : "uI_Power_Auto.keSan_go");
 }
 
 float PlayClip(AudioSource* source, const AudioClipPtr& clip, std::string_view clipName,

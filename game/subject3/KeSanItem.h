@@ -19,7 +19,6 @@
 
 class CarController;
 class GameController_KeMuSan;
-class GameInfo;
 class UI_Check;
 class UI_Slider;
 class UI_ExamStep;
@@ -28,18 +27,11 @@ class UI_Panel_Control_KeSan;
 
 namespace kesan_item {
 
-// The lever positions the items shift to: the H gate "1", and D of the automatic lever.
-inline constexpr int kFirstGearGate = 0;
-inline constexpr int kDrivePosition = 3;
-
 // One error line: "<item>: no <part>".
 void Missing(std::string_view item, std::string_view part);
 
-// The result slot of the running item: the full route's item when in the full route, else the
-// chosen one; 0 is K302.
-int ResultSlot(const GameInfo& info);
-
-// The driving panel, its Subject 3 additions and the checklist, or empty (logged).
+// The driving panel, its Subject 3 additions and the checklist, as the road items find them
+// (game/subject3/ItemPanels.h), or empty (logged).
 UI_Panel_Control* Hud(GameController_KeMuSan* gc, std::string_view item);
 UI_Panel_Control_KeSan* KeSanHud(GameController_KeMuSan* gc, std::string_view item);
 UI_ExamStep* Checklist(GameController_KeMuSan* gc, std::string_view item);

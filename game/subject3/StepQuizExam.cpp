@@ -12,6 +12,7 @@
 #include "game/frame/EventCenter.h"
 #include "game/frame/GameController_KeMuSan.h"
 #include "game/frame/GameInfo.h"
+#include "game/subject3/ItemPanels.h"
 #include "game/subject3/KeSanItem.h"
 
 using namespace engine;
@@ -123,7 +124,7 @@ Routine StepQuizExam::ActAndGoOn(AnimType action) {
 bool StepQuizExam::PassEnd(bool hideDriving) {
     if (!gameControl || !gameControl->TryEndItem(ItemName())) return false;
     if (UI_Controller* ui = gameControl->uI_Control.get(); ui && ui->uiPanelExamStop)
-        ui->uiPanelExamStop->SetMessage_KeSan(kPass, kesan_item::ResultSlot(*GameInfo::Instance()));
+        ui->uiPanelExamStop->SetMessage_KeSan(kPass, item_panels::ResultSlot());
     kesan_item::ShowResult(gameControl.get(), hideDriving, ItemName());
     return true;
 }
@@ -134,6 +135,6 @@ Routine StepQuizExam::EndFalse() {
                              kesan_item::OrbitTouch::On, ItemName());
     co_await WaitForSeconds(kFailView);
     if (UI_Controller* ui = gameControl->uI_Control.get(); ui && ui->uiPanelExamStop)
-        ui->uiPanelExamStop->SetMessage_KeSan(kFail, kesan_item::ResultSlot(*GameInfo::Instance()));
+        ui->uiPanelExamStop->SetMessage_KeSan(kFail, item_panels::ResultSlot());
     kesan_item::ShowResult(gameControl.get(), false, ItemName());
 }

@@ -16,6 +16,7 @@
 #include "game/frame/EventName.h"
 #include "game/frame/GameController_KeMuSan.h"
 #include "game/frame/GameInfo.h"
+#include "game/subject3/ItemPanels.h"
 #include "game/subject3/KeSanItem.h"
 
 using namespace engine;
@@ -263,7 +264,7 @@ void Z_Exam_K305::EndExam() {
     Log::Info("{0}__{1}", joined, static_cast<int>(errorStrList.size()));
     GameController_KeMuSan* gc = gameControl.get();
     UI_Controller* ui = gc ? gc->uI_Control.get() : nullptr;
-    const int numb = kesan_item::ResultSlot(*GameInfo::Instance());
+    const int numb = item_panels::ResultSlot();
     if (!errorStrList.empty()) {
         if (!gc || !gc->TryEndItem(kItem)) return;
         if (ui && ui->uiPanelExamStop)

@@ -12,6 +12,7 @@
 #include "game/cockpit/UI_Slider.h"
 #include "game/frame/GameController_KeMuSan.h"
 #include "game/frame/GameInfo.h"
+#include "game/subject3/ItemPanels.h"
 #include "game/subject3/KeSanItem.h"
 
 using namespace engine;
@@ -22,7 +23,7 @@ constexpr std::string_view kItem = "Z_Teacher_K305";
 
 UI_Power_Manual* ManualSet(GameController_KeMuSan* gc) {
     UI_Panel_Control* hud = kesan_item::Hud(gc, kItem);
-    UI_Power_Manual* set = hud ? hud->uI_Power_Manual.get() : nullptr;
+    UI_Power_Manual* set = hud ? item_panels::ManualSet(gc) : nullptr;
     if (hud && !set) kesan_item::Missing(kItem, "uI_Power_Manual");
     return set;
 }

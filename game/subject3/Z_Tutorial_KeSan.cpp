@@ -12,6 +12,7 @@
 #include "game/frame/EventCenter.h"
 #include "game/frame/EventName.h"
 #include "game/frame/GameController_KeMuSan.h"
+#include "game/subject3/ItemPanels.h"
 #include "game/subject3/KeSanItem.h"
 
 using namespace engine;
@@ -30,7 +31,7 @@ UI_Tutorial_Step* StepPanels(GameController_KeMuSan* gc) {
 
 UI_Power_Manual* ManualSet(GameController_KeMuSan* gc) {
     UI_Panel_Control* hud = kesan_item::Hud(gc, kItem);
-    UI_Power_Manual* set = hud ? hud->uI_Power_Manual.get() : nullptr;
+    UI_Power_Manual* set = hud ? item_panels::ManualSet(gc) : nullptr;
     if (hud && !set) kesan_item::Missing(kItem, "uI_Power_Manual");
     return set;
 }

@@ -8,6 +8,7 @@
 
 #include "game/frame/EventName.h"
 #include "game/frame/EventTriggerExt.h"
+#include "game/subject3/Z_Exam_K317.h"
 #include "subject3/RoadItemKit.h"
 
 using namespace roaditemtest;
@@ -82,17 +83,20 @@ TEST(RoadJudgeFrame, NothingBeforeTheListenersCountsAndAnAutomaticDriveOffTicksN
 }
 
 TEST(RoadJudgeFrame, AnItemPassedInAFullRouteHandsOverAndIgnoresLaterLooks) {
-    drivescenetest::DriveSceneRig probe;  // the bus's listeners before the item
-    RoadItemRig rig(kItem, Mode::Exam, RoadItemRig::Options{true, 1, false, [](RoadItemRig& r) {
-                                                                r.Info().isAllExam = true;
-                                                                r.Info().AllExamIndex = r.index;
-                                                            }});
-    const size_t looksBefore = EventCenter::Instance().ListenerCount("CarLookAt_First");
-    // The sequencer's part: the item switched on while the route runs.
+    // A route that has come as far as the school zone: the sequencer is taken off so that the
+    // route's first items do not run, and the item is switched on as it would switch it on.
+    RoadItemRig rig(kItem, Mode::Exam,
+                    RoadItemRig::Options{true, 1, false, [](RoadItemRig& r) {
+                                             r.Info().isAllExam = true;
+                                             r.Info().AllExamIndex = r.index;
+                                             GameObject* route = r.Controller()->examList[16].get();
+                                             Destroy(route->GetComponent<Z_Exam_K317>());
+                                         }});
     rig.ExamObject()->SetActive(true);
     RoadJudgeFrame* judge = rig.Judge();
     ASSERT_TRUE(rig.RunUntil([&] { return judge->isCheck; }, 1, "the route's start"));
     EXPECT_EQ(rig.Car()->gears, CarGears::N);  // no gear, no drive-off of its own
+    const size_t looks = EventCenter::Instance().ListenerCount("CarLookAt_First");
 
     ScriptedLearner learner(rig);
     learner.KeepLane();
@@ -103,14 +107,18 @@ TEST(RoadJudgeFrame, AnItemPassedInAFullRouteHandsOverAndIgnoresLaterLooks) {
     learner.Throttle(1);
     rig.RunUntil([&] { return judge->passed(); }, kWatchdog, "the hand-over");
     EXPECT_TRUE(judge->errorStrList.empty());
+    EXPECT_EQ(rig.log.Count("GameController_KeMuSan: no Z_Exam_K317 on exam object 16"), 1);
     EXPECT_FALSE(rig.ResultShown());
     EXPECT_FALSE(rig.Frozen());
-    EXPECT_EQ(EventCenter::Instance().ListenerCount("CarLookAt_First"), looksBefore);
+    EXPECT_FALSE(rig.Ui()->uiPanelKeSanExam->tranTitle->gameObject()->activeSelf());
+    EXPECT_EQ(EventCenter::Instance().ListenerCount("CarLookAt_First"), looks - 1);
 
-    // The next item's checklist: a look reaches no line of it through the passed judge.
+    // The next item's checklist: a look reaches neither it nor the passed judge.
+    judge->blStep[0][kLookLeftLine] = false;
     rig.Checklist()->Clear();
     rig.Checklist()->SetUI({"a", "b", "c"});
     learner.LookLeft();
+    EXPECT_FALSE(judge->blStep[0][kLookLeftLine]);
     EXPECT_FALSE(LineTicked(rig, kLookLeftLine));
 }
 

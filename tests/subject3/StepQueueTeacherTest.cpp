@@ -7,6 +7,7 @@
 
 #include "game/cockpit/UI_Order.h"
 #include "game/course/CarPosMsg.h"
+#include "game/subject3/StepQueueTeacher.h"
 #include "game/subject3/Z_Teacher_K302.h"
 #include "subject3/KeSanQuizKit.h"
 
@@ -115,4 +116,17 @@ TEST_F(Demo, K303DrivesOffThroughTheControlsIntoTheCentreLaneForEachCarType) {
         log.Clear();
         Time::SetTimeScale(1);
     }
+}
+
+TEST_F(Demo, APickOutsideTheStepsRunsTheFirstStepAndIsLogged) {
+    StartItem(Mode::Teacher, kK303, true);
+    ASSERT_TRUE(Logged("NextIE__0", 10));
+    auto* demo = C()->teacherList[kK303]->GetComponent<StepQueueTeacher>();
+    demo->AddIE(42);
+    ASSERT_TRUE(Logged("Dequeue__42", 20));
+    EXPECT_EQ(log.CountContaining("no step 42; the first step runs"), 1);
+    // The first step's routine ran for it; its index is past the last step, so the end follows.
+    ASSERT_TRUE(RunUntil([&] { return TeacherEndShown(); }, 20));
+    EXPECT_EQ(log.Count("NextIE__1"), 0);
+    EXPECT_EQ(log.Count("Part_End"), 1);
 }

@@ -3,11 +3,14 @@
 // reaches "Area1" and passes without a fault, the demonstration ends after the area with
 // "Part_End" and its end panel over frozen play, its checklist all ticked, the car still
 // driving in its lane. The brake is a tap in both cars: the automatic slider is back at its
-// drive-off value at the end.
+// drive-off value at the end. The learner's own touches on the wheel and the pedals reach
+// nothing while a demonstration drives.
 
 #include <string>
 #include <tuple>
 
+#include "game/frame/EventCenter.h"
+#include "game/frame/EventName.h"
 #include "subject3/RoadItemKit.h"
 
 using namespace roaditemtest;
@@ -15,6 +18,18 @@ using namespace roaditemtest;
 namespace {
 
 class ZoneDemo : public ::testing::TestWithParam<std::tuple<int, bool>> {};
+
+// What the wheel and the pedals raise on the bus.
+struct ControlSpy : Component {
+    int brake = 0, wheel = 0;
+    void Listen() {
+        EventCenter& bus = EventCenter::Instance();
+        bus.AddListener(EventKeys::BrakePedal, this, &ControlSpy::OnBrake);
+        bus.AddListener(EventKeys::CarWheelAngle, this, &ControlSpy::OnWheel);
+    }
+    void OnBrake(bool) { ++brake; }
+    void OnWheel(float) { ++wheel; }
+};
 
 }  // namespace
 
@@ -76,4 +91,29 @@ TEST(ZoneDemoClips, ClipZeroPlaysAsTheCountdownEnds) {
     rig.rt.RunFor(1.0);
     EXPECT_TRUE(demo->source->isPlaying());
     EXPECT_EQ(demo->source->clip(), demo->clipList[0]);
+}
+
+TEST(ZoneDemoControls, TheLearnersTouchesReachNeitherWheelNorPedalsWhileItDrives) {
+    RoadItemRig rig(309, Mode::Teacher, true);
+    // Past the drive-off, in the long wait before the first look: the demonstration itself
+    // raises nothing on the wheel or the brake now.
+    rig.rt.RunFor(5.5);
+    ControlSpy* spy = GameObject::Create("ControlSpy")->AddComponent<ControlSpy>();
+    spy->Listen();
+    UI_SteeringWheel* wheel = rig.Hud()->uI_SteeringWheel.get();
+    const Vector2 rim = DriveSceneRig::Centre(wheel) + Vector2{60, 0};
+    rig.input->TouchDown(3, rim);
+    for (int i = 1; i <= 10; ++i) {
+        rig.input->TouchMove(3, DriveSceneRig::Centre(wheel) + Vector2{60.0f - 6 * i, 6.0f * i});
+        rig.rt.Step();
+    }
+    rig.input->TouchUp(3);
+    rig.input->TouchDown(4, DriveSceneRig::Centre(rig.Hud()->uI_Power_Manual->stop.get()));
+    rig.rt.RunFor(0.3);
+    rig.input->TouchUp(4);
+    rig.rt.Step();
+    EXPECT_EQ(spy->brake, 0);
+    EXPECT_EQ(spy->wheel, 0);
+    EXPECT_EQ(wheel->angle, 0);
+    EXPECT_FALSE(rig.Demo()->ended());
 }

@@ -100,16 +100,15 @@ class GlRenderBackend : public RenderBackend {
         glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL,
                                               GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &stencilBits);
         windowDepthStencil_ = depthBits >= 24 && stencilBits >= 8;
-        if (windowDepthStencil_) WarmUpCanvas();
         return glGetError() == GL_NO_ERROR;
     }
 
     // A software rasteriser compiles a shader variant for each blend, stencil and texture
-    // state the first time it draws with it, a good part of a cold start's first frame. The
-    // canvas states that every scene's first frame uses (drawing without masks) are drawn
-    // here, over one pixel of the window that the first frame clears, while the host still
-    // paints the menu's pictures. Masks are left to their first use: few screens show one.
-    void WarmUpCanvas() {
+    // state the first time it draws with it. The canvas states of a first frame (drawing
+    // without masks, which few screens show) are drawn over one pixel of the window, which
+    // the first frame clears.
+    void PrepareFirstFrame() override {
+        if (inFrame_ || !windowDepthStencil_) return;
         int dw = 0, dh = 0;
         surface_.DrawableSize(dw, dh);
         if (dw <= 0 || dh <= 0) return;
