@@ -1,5 +1,6 @@
 #include "content/scenes/KeMuErScene.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "content/scenes/DriveSceneKit.h"
 #include "content/scenes/KeErExamJudges.h"
 #include "content/scenes/KeErTeachers.h"
+#include "content/scenes/KeErTutorial.h"
 #include "content/subject2/TestGround.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -161,16 +163,17 @@ KeMuErScene BuildKeMuErScene(bool portrait) {
 
     Transform* train = GameObject::Create("TrainParent")->transform();
     Transform* course = GameObject::Create("Course")->transform();
-    BuildTestGroundForCar(info->carNumb, TestGroundParentsOf({course, leftRoad, rightRoad, train,
-                                                              cameraLeft, cameraRight},
-                                                             exams, teachers));
+    const BuiltTestGround ground = BuildTestGroundForCar(
+        info->carNumb,
+        TestGroundParentsOf({course, leftRoad, rightRoad, train, cameraLeft, cameraRight}, exams,
+                            teachers));
     AddKeErExamJudges(exams);
-    AddKeErTeachers(teachers);
     for (Transform* t : teachers->children())
         t->gameObject()->SetActive(false);
 
     scene.hud = BuildDriveHud({true, portrait, info->isC1});
     AddInDrivePanels(scene.hud, true, portrait);
+    AddKeErTeachers(teachers, scene.hud.control);
 
     GameObject* controllerObject = GameObject::Create("GameController");
     auto* controller = controllerObject->AddComponent<GameController_KeMuEr>();
@@ -180,7 +183,15 @@ KeMuErScene BuildKeMuErScene(bool portrait) {
     controller->teacherParent = teachers;
     controller->trainParent = train;
     controller->examParent = exams;
-    controller->tutorialPanel = scene.hud.tutorialPanel;
+    // The tutorial starts from the chosen item's pose on the left course.
+    if (ground.built) {
+        const int item = std::clamp(info->keErPos, 0, kKeErItems - 1);
+        const int carNumb =
+            info->carNumb >= 0 && info->carNumb < kCarModelCount ? info->carNumb : kDefaultCarModel;
+        const CarModel& model = CarModels()[static_cast<size_t>(carNumb)];
+        controller->tutorialPanel = BuildKeErTutorial(
+            ground.items[0][static_cast<size_t>(item)].startPose, GroundCar::From(model));
+    }
     scene.controller = controller;
     return scene;
 }

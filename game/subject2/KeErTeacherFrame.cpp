@@ -68,6 +68,19 @@ void KeErTeacherFrame::SetArea(int n, bool on) {
     if (AreaCollider* a = Area(n)) a->gameObject()->SetActive(on);
 }
 
+void KeErTeacherFrame::FirstStep(std::initializer_list<Mark> marks) {
+    SetArea(1, true);
+    ShowHint();
+    Prompt(0, marks);
+}
+
+void KeErTeacherFrame::AreaStep(int n, std::initializer_list<Mark> marks) {
+    Log::Info("ComeInArea{0}", n);
+    SetArea(n, false);
+    SetArea(n + 1, true);
+    Prompt(n, marks);
+}
+
 void KeErTeacherFrame::ShowHint() {
     if (UI_TiShi* hint = TiShi())
         hint->gameObject()->SetActive(true);
@@ -88,20 +101,26 @@ float KeErTeacherFrame::PlayClip(int k) {
     return clip->length();
 }
 
-void KeErTeacherFrame::Prompt(int k, std::initializer_list<Mark> marks, bool flashEmpty) {
+float KeErTeacherFrame::Prompt(int k, std::initializer_list<Mark> marks, bool flashEmpty) {
     std::string text;
     if (k >= 0 && static_cast<size_t>(k) < strlist.size())
         text = strlist[static_cast<size_t>(k)];
     else
         Log::Warning("{0}: no prompt for step {1}", gameObject()->name(), k);
     if (UI_TiShi* hint = TiShi()) hint->ViewText(text);
-    PlayClip(k);
+    const float length = PlayClip(k);
     StopFlashList();
     for (Mark m : marks)
         if (engine::GameObject* go = Resolve(m)) flashList.emplace_back(go);
-    if (flashList.empty() && !flashEmpty) return;
+    if (flashList.empty() && !flashEmpty) return length;
     bl_flash = true;
     cor_flash = StartCoroutine(FlashListIE());
+    return length;
+}
+
+void KeErTeacherFrame::FreezeFor(float seconds) {
+    engine::Time::SetTimeScale(0);
+    StartCoroutine(TimeScaleIE(seconds));
 }
 
 void KeErTeacherFrame::StopFlashList() {
@@ -175,6 +194,11 @@ void KeErTeacherFrame::Missing(const std::string& name) {
 CarController* KeErTeacherFrame::Car() const {
     GameController_KeMuEr* control = gameControl.get();
     return control ? control->carControl.get() : nullptr;
+}
+
+UI_SteeringWheel* KeErTeacherFrame::Wheel() const {
+    UI_Panel_Control* hud = Hud();
+    return hud ? hud->uI_SteeringWheel.get() : nullptr;
 }
 
 UI_TiShi* KeErTeacherFrame::TiShi() const {

@@ -31,6 +31,7 @@ class AreaCollider;
 class CarController;
 class GameController_KeMuEr;
 class UI_Panel_Control;
+class UI_SteeringWheel;
 class UI_TiShi;
 
 class KeErTeacherFrame : public engine::Component {
@@ -100,7 +101,12 @@ class KeErTeacherFrame : public engine::Component {
     // Steps 3 to 6 of a coached step: prompt k in the hint panel, its clip, and the marks
     // flashing anew. With no marks the flashing stops, unless `flashEmpty` starts a routine
     // over the empty list.
-    void Prompt(int k, std::initializer_list<Mark> marks, bool flashEmpty = false);
+    // Returns the clip's length (0 without one).
+    float Prompt(int k, std::initializer_list<Mark> marks, bool flashEmpty = false);
+    // Step 0 of every item: area 1 on, the hint panel on, prompt 0.
+    void FirstStep(std::initializer_list<Mark> marks);
+    // A step entered by the car in area n: logged, area n off and the next on, prompt n.
+    void AreaStep(int n, std::initializer_list<Mark> marks);
     // The hint panel on.
     void ShowHint();
     // The end: log `name`, freeze play, the end panel on.
@@ -108,7 +114,19 @@ class KeErTeacherFrame : public engine::Component {
     // Plays clips[k] cutting what played; the clip's length, 0 without one.
     float PlayClip(int k);
 
+    // A hand-brake wait: `method` is added to the lever's action unless it waits already, so
+    // entering an area twice arms it once.
+    template <typename T>
+    void WaitHandBrake(bool& waiting, void (T::*method)(bool));
+    // In a hand-brake handler: true when the brake was applied (the wait then ends); a
+    // release does nothing.
+    template <typename T>
+    bool HandBrakeApplied(bool isDown, bool& waiting, void (T::*method)(bool));
+    // Freezes play for `seconds` of real time (the prompt's clip).
+    void FreezeFor(float seconds);
+
     CarController* Car() const;
+    UI_SteeringWheel* Wheel() const;
     UI_TiShi* TiShi() const;
     UI_Panel_Control* Hud() const;
 
@@ -121,7 +139,25 @@ class KeErTeacherFrame : public engine::Component {
     std::vector<std::string> missingLogged_;
 };
 
+#include "game/cockpit/UI_Panel_Control.h"
 #include "game/course/AreaCollider.h"
+
+template <typename T>
+void KeErTeacherFrame::WaitHandBrake(bool& waiting, void (T::*method)(bool)) {
+    if (waiting) return;
+    UI_Panel_Control* hud = Hud();
+    if (!hud) return;
+    hud->AddHandleAction(static_cast<T*>(this), method);
+    waiting = true;
+}
+
+template <typename T>
+bool KeErTeacherFrame::HandBrakeApplied(bool isDown, bool& waiting, void (T::*method)(bool)) {
+    if (isDown) return false;
+    if (UI_Panel_Control* hud = Hud()) hud->SubHandleAction(static_cast<T*>(this), method);
+    waiting = false;
+    return true;
+}
 
 template <typename T>
 void KeErTeacherFrame::Bind(int n, engine::Signal<> AreaCollider::*callback, void (T::*method)()) {

@@ -1,7 +1,5 @@
 #include "game/subject2/Z_Teacher_KeEr_ZJZW.h"
 
-#include "engine/core/Log.h"
-
 using M = KeErTeacherFrame::Mark;
 using C = KeErTeacherFrame::CarMark;
 
@@ -14,23 +12,15 @@ void Z_Teacher_KeEr_ZJZW::BindAreas() {
 }
 
 void Z_Teacher_KeEr_ZJZW::Part0() {
-    SetArea(1, true);
-    ShowHint();
-    Prompt(0, {M::Of(C::mark_yugua_L), M::Floor(1)});
+    FirstStep({M::Of(C::mark_yugua_L), M::Floor(1)});
 }
 
 void Z_Teacher_KeEr_ZJZW::ComeInArea1() {
-    engine::Log::Info("ComeInArea1");
-    SetArea(1, false);
-    SetArea(2, true);
-    Prompt(1, {M::Of(C::mark_front_L), M::Floor(2)});
+    AreaStep(1, {M::Of(C::mark_front_L), M::Floor(2)});
 }
 
 void Z_Teacher_KeEr_ZJZW::ComeInArea2() {
-    engine::Log::Info("ComeInArea2");
-    SetArea(2, false);
-    SetArea(3, true);
-    Prompt(2, {M::Of(C::mark_front_L), M::Floor(3)});
+    AreaStep(2, {M::Of(C::mark_front_L), M::Floor(3)});
 }
 
 void Z_Teacher_KeEr_ZJZW::ComeInArea3() {

@@ -39,7 +39,11 @@ struct TutorialRig : DriveSceneRig {
         Info().modes = Mode::Tutorial;
         Info().keSanPos = 0;
         Info().keErPos = 0;
-        Load(scene);
+        Build(scene);
+        // The overlays on their own: the Subject 2 tutorial that drives them stays off.
+        if (GameController_KeMuEr* keEr = GameController_KeMuEr::GetInstance())
+            keEr->tutorialPanel = nullptr;
+        rt.Step();
         RunUntilStarted();
         ui = Info().isKeEr ? GameController_KeMuEr::GetInstance()->uI_Control.get()
                            : GameController_KeMuSan::GetInstance()->uI_Control.get();
