@@ -209,6 +209,11 @@ CarController* KeErExamFrame::Car() const {
     return control ? control->carControl.get() : nullptr;
 }
 
+bool KeErExamFrame::CarStands() const {
+    const CarController* car = Car();
+    return car && car->speed == 0 && car->distance <= kStandStill;
+}
+
 GameInfo* KeErExamFrame::Info() const {
     GameController_KeMuEr* control = gameControl.get();
     GameInfo* info = control ? control->gameInfo.get() : nullptr;

@@ -39,6 +39,8 @@ class KeErExamFrame : public engine::Component {
     static constexpr float kPassScore = 80;
     // `GameInfo.keErNumb` of the all-five run.
     static constexpr int kAllFiveRun = 5;
+    // Metres per frame below which the car stands, as its own gear-change stop counts it.
+    static constexpr float kStandStill = 0.0001f;
 
     engine::Ref<GameController_KeMuEr> gameControl;
     engine::Ref<engine::AudioSource> source;
@@ -107,6 +109,9 @@ class KeErExamFrame : public engine::Component {
     // The signal is the course side's (left on the left course).
     bool SignalIsCourseSide() const;
     CarController* Car() const;
+    // The car stands: speed 0 and the body no longer moving (a braked wheel reads 0 at once,
+    // while the car may still slide).
+    bool CarStands() const;
     GameInfo* Info() const;
     // Shows or hides the HUD's timer display.
     void ShowTimer(bool on) const;

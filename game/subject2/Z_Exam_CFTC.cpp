@@ -104,9 +104,8 @@ void Z_Exam_CFTC::HandleState(bool released) {
 }
 
 void Z_Exam_CFTC::BrakePedal(bool press) {
-    const CarController* car = Car();
     // A dab while still rolling would judge a car half in the bay.
-    if (!press || !car || car->speed != 0) return;
+    if (!press || !CarStands()) return;
     EventCenter::Instance().RemoveListener(EventKeys::BrakePedal, this, &Z_Exam_CFTC::BrakePedal);
     CheckStopCarOutLine();
 }

@@ -56,11 +56,6 @@ void Z_Exam_DCRK::Update() {
     KeErCheckedExam::Update();
 }
 
-bool Z_Exam_DCRK::AtStandstill() const {
-    const CarController* car = Car();
-    return car && car->speed == 0;
-}
-
 void Z_Exam_DCRK::ListenNoLine() {
     if (noLineListening_) return;
     noLineListening_ = true;
@@ -161,7 +156,7 @@ void Z_Exam_DCRK::HandleState_Area5(bool released) {
 }
 
 void Z_Exam_DCRK::BrakePedal_Area5(bool press) {
-    if (!press || !AtStandstill()) return;
+    if (!press || !CarStands()) return;
     EventCenter::Instance().RemoveListener(EventKeys::BrakePedal, this,
                                            &Z_Exam_DCRK::BrakePedal_Area5);
     CheckStopCarOutLine_Area5();
@@ -202,7 +197,7 @@ void Z_Exam_DCRK::HandleState_Area8(bool released) {
 }
 
 void Z_Exam_DCRK::BrakePedal_Area8(bool press) {
-    if (!press || !AtStandstill()) return;
+    if (!press || !CarStands()) return;
     EventCenter::Instance().RemoveListener(EventKeys::BrakePedal, this,
                                            &Z_Exam_DCRK::BrakePedal_Area8);
     CheckStopCarOutLine_Area8();

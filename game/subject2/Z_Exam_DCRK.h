@@ -80,7 +80,6 @@ class Z_Exam_DCRK : public KeErCheckedExam {
   private:
     AreaCollider* A(int n) const { return areas[static_cast<size_t>(n - 1)].get(); }
     void ListenNoLine();
-    bool AtStandstill() const;
 
     bool noLineListening_ = false;
     bool testAids_ = false;

@@ -244,6 +244,18 @@ class Driver {
 };
 
 // Maximises `score` over `x` by a pattern search from `steps`, halving them down to `finest`.
+// Backs in on two full-lock arcs of `degrees` each, right lock then left, with `straight`
+// metres between them: into a bay on the car's right.
+inline void BackOnTwoArcs(Driver& d, float degrees, float straight) {
+    d.Steer(1, 0, -1);
+    d.GoTurning(degrees, -1);
+    d.Steer(0, 0, -1);
+    d.Go(std::max(straight, 0.0f), -1);
+    d.Steer(-1, 0, -1);
+    d.GoTurning(degrees, -1);
+    d.Steer(0, 0, -1);
+}
+
 template <size_t N>
 float Climb(std::array<float, N>& x, std::array<float, N> steps, float finest,
             const std::function<float(const std::array<float, N>&)>& score) {

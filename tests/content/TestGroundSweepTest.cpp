@@ -179,13 +179,7 @@ ParkingRoom ParallelRoom(const Ground& g) {
         const float angle = std::clamp(p[2], 5.0f, 80.0f);
         d.Go(in.z1 + p[1] - start, 1);
         reversing = true;
-        d.Steer(1, 0, -1);
-        d.GoTurning(angle, -1);
-        d.Steer(0, 0, -1);
-        d.Go(std::max(p[3], 0.0f), -1);
-        d.Steer(-1, 0, -1);
-        d.GoTurning(angle, -1);
-        d.Steer(0, 0, -1);
+        sweep::BackOnTwoArcs(d, angle, p[3]);
         const Span body = Local(f, sweep::Body(shape, d.pose()));
         const float centre = (in.z0 + in.z1 - body.z0 - body.z1) * 0.5f;
         d.Go(std::fabs(centre), centre < 0 ? -1 : 1);

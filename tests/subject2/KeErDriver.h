@@ -149,8 +149,15 @@ class KeErDriver {
     // Stops the car and holds it with the brake until it stands.
     void StopWithBrake() {
         BrakeDown();
-        for (int i = 0; i < 200 && Speed() != 0; ++i)
+        WaitStanding();
+    }
+    // Until the car stands: a braked wheel reads 0 at once, so the body's own travel counts.
+    void WaitStanding() {
+        int still = 0;
+        for (int i = 0; i < 300 && still < 3 && Time::timeScale() > 0; ++i) {
             rig_.rt.Step();
+            still = Speed() == 0 && Car()->distance < 1e-4f ? still + 1 : 0;
+        }
     }
     // -1 left, 0 off, 1 right, with the stalk's buttons.
     void Signal(int s) {

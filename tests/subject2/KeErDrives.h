@@ -11,6 +11,9 @@
 #include "content/subject2/HillItem.h"
 #include "content/subject2/ParallelItem.h"
 #include "content/subject2/RightAngleItem.h"
+#include "content/subject2/TestGroundDesc.h"
+#include "engine/audio/AudioSource.h"
+#include "game/subject2/Z_Exam_BPQB.h"
 
 namespace keertest {
 
@@ -102,30 +105,132 @@ inline float PlanRadius(const content::GroundCar& c, float above = 1.12f) {
     return above * (c.wheelBase / std::tan(kLock * Mathf::Deg2Rad) + c.track * 0.5f);
 }
 
-// Parallel parking: along the lane past the bay, back into it on two arcs, then out on two
-// arcs. Positions are the rear axle's, in the item's frame.
-struct ParallelPlan {
-    float laneX, stopZ, parkedX, parkedZ, angle, radius;
-    float backedZ, outX, outAngle;
+struct HillDrive {
+    float offset = 0;       // metres to the right of the start pose's line
+    float bumper = 0;       // where the bumper stops past the pole line (m); NaN: no stop
+    bool handBrake = true;  // the stop is held with the hand brake before moving off
+    float wait = 2;         // seconds standing before moving off
+    float rollBack = 0;     // metres rolled back in neutral before moving off
+    bool stop = true;
+};
 
-    static ParallelPlan For(const content::ItemBuild& item, const content::GroundCar& c) {
-        ParallelPlan p{};
-        const content::LocalRect in = item.inside;
-        const float hl = content::ParallelItem::SizesFor(c).laneWidth * 0.5f;
-        p.radius = PlanRadius(c);
-        p.laneX = hl - c.width * 0.5f - 0.45f;
-        p.parkedX = (in.x0 + in.x1) * 0.5f;
-        // The body centred along the bay.
-        p.parkedZ =
-            (in.z0 + in.z1) * 0.5f - (c.wheelBase + c.frontOverhang - c.rearOverhang) * 0.5f;
-        p.angle = ShiftAngle(p.parkedX - p.laneX, p.radius);
-        p.stopZ = p.parkedZ + 2 * p.radius * std::sin(p.angle * Mathf::Deg2Rad);
-        // Out: first back to 0.4 m from the back line, then two arcs into the lane's middle.
-        p.backedZ = in.z0 + 0.4f + c.rearOverhang;
-        p.outX = 0;
-        p.outAngle = ShiftAngle(p.parkedX - p.outX, p.radius);
-        return p;
+struct HillRun {
+    KeErExamRig& rig;
+    KeErDriver d;
+    Z_Exam_BPQB* judge;
+    content::CourseFrame frame;
+    content::GroundCar car;
+    float pole;
+
+    explicit HillRun(KeErExamRig& r)
+        : rig(r),
+          d(r),
+          judge(r.Judge<Z_Exam_BPQB>(0)),
+          frame(r.Item(0).frame),
+          car(CarOf(r.Info().carNumb)) {
+        frame.mirror = false;
+        pole = content::HillItem::PoleLine(content::TestGroundDesc().hill, car.length);
+    }
+    float Bumper() {
+        Transform* t = d.Car()->transform();
+        return LocalOf(frame, t->position() + t->forward() * car.RootToBumper()).y;
+    }
+    void Run(const HillDrive& h) {
+        rig.rt.RunFor(0.5);
+        Path path = HillPath(rig.Item(0), d.Rear(), 80);
+        for (Vector3& p : path.pts)
+            p = p + frame.Right() * h.offset;
+        d.Go(d.manual() ? CarGears::Twe : CarGears::D);
+        if (h.stop) {
+            // Slow to first gear for the last metres.
+            d.Follow(path, 1, [&] { return Bumper() >= pole - 3; });
+            if (d.manual()) {
+                d.Pedal(0);
+                d.Gear(CarGears::One);
+                d.Pedal(1);
+            }
+            d.Follow(path, 1,
+                     [&] { return judge->ended() || Bumper() >= pole + h.bumper - 0.01f; });
+            if (judge->ended()) return;
+            if (d.manual()) {
+                d.StopWithBrake();
+                d.Frames(1);  // a fail at the judgement ends the item here
+                if (judge->ended()) return;
+                // Held by the hand brake in neutral; without it the car stays in gear.
+                if (h.handBrake) d.Gear(CarGears::N);
+            }
+            if (judge->ended()) return;
+            if (h.handBrake) d.HandBrake(true);
+            d.BrakeUp();
+            if (h.rollBack > 0) {
+                d.HandBrake(false);
+                const Vector3 at = d.Car()->transform()->position();
+                RunUntil(
+                    rig,
+                    [&] {
+                        return (d.Car()->transform()->position() - at).magnitude() >= h.rollBack;
+                    },
+                    30);
+                d.StopWithBrake();
+                d.HandBrake(true);
+                d.BrakeUp();
+            }
+            d.Seconds(h.wait);
+            if (judge->ended()) return;
+            // Moving off: first gear (the lever lets the hand brake go), then second.
+            if (d.manual()) {
+                d.Pedal(0);
+                d.Gear(CarGears::One);
+            }
+            d.HandBrake(false);
+            d.Pedal(1);
+            d.Seconds(1.0);
+            if (d.manual()) {
+                d.Pedal(0);
+                d.Gear(CarGears::Twe);
+                d.Pedal(1);
+            }
+        }
+        d.Follow(path, 1, [&] { return judge->ended(); });
     }
 };
+
+struct TurnDrive {
+    int signal = 0;         // -1 left, 1 right, 2 the course side's
+    float offset = 0;       // metres to the right of the planned line
+    float stopAtZ = -1e9f;  // local z of the rear axle where the learner stops, if any
+    float stopSeconds = 0;
+};
+
+// Drives item 1 or 2 and returns once the judge has ended (or the path ran out).
+inline void DriveTurn(KeErExamRig& rig, int item, const TurnDrive& t) {
+    KeErDriver d(rig);
+    KeErExamFrame* judge = rig.Judge(item);
+    const content::GroundCar car = CarOf(rig.Info().carNumb);
+    rig.rt.RunFor(0.5);
+    const int side = rig.Info().isLeftRoad ? -1 : 1;
+    if (t.signal) d.Signal(t.signal == 2 ? side : t.signal);
+    Path path = item == 1
+                    ? RightAnglePath(rig.Item(1), car, d.Rear())
+                    : SCurvePath(rig.Item(2), car, content::TestGroundDesc().sCurve, d.Rear());
+    if (t.offset != 0) {
+        const Vector3 shift = rig.Item(item).frame.Right() * t.offset;
+        for (Vector3& p : path.pts)
+            p = p + shift;
+    }
+    d.Go(d.manual() ? CarGears::Twe : CarGears::D);
+    bool stopped = t.stopSeconds <= 0;
+    d.Follow(path, 1, [&] {
+        if (judge->ended()) return true;
+        if (!stopped && LocalOf(rig.Item(item).frame, d.Rear()).y >= t.stopAtZ) return true;
+        return false;
+    });
+    if (!stopped && !judge->ended()) {
+        d.StopWithBrake();
+        d.Seconds(t.stopSeconds);
+        d.Resume();
+        d.Follow(path, 1, [&] { return judge->ended(); });
+    }
+}
 
 }  // namespace keertest

@@ -26,6 +26,7 @@ inline constexpr const char* kItemObjects[5] = {"Z_Exam_BPQB", "Z_Exam_ZJZW", "Z
                                                 "Z_Exam_CFTC", "Z_Exam_DCRK"};
 
 struct KeErExamRig : drivescenetest::DriveSceneRig {
+    using DriveSceneRig::DriveSceneRig;
     content::BuiltTestGround ground;  // the item frames of the ground the scene stands on
     Mode mode = Mode::Exam;           // the mode Open starts the scene in
 

@@ -16,44 +16,6 @@ using namespace keertest;
 
 namespace {
 
-struct TurnDrive {
-    int signal = 0;         // -1 left, 1 right, 2 the course side's
-    float offset = 0;       // metres to the right of the planned line
-    float stopAtZ = -1e9f;  // local z of the rear axle where the learner stops, if any
-    float stopSeconds = 0;
-};
-
-// Drives item 1 or 2 and returns once the judge has ended (or the path ran out).
-void Drive(KeErExamRig& rig, int item, const TurnDrive& t) {
-    KeErDriver d(rig);
-    KeErExamFrame* judge = rig.Judge(item);
-    const content::GroundCar car = CarOf(rig.Info().carNumb);
-    rig.rt.RunFor(0.5);
-    const int side = rig.Info().isLeftRoad ? -1 : 1;
-    if (t.signal) d.Signal(t.signal == 2 ? side : t.signal);
-    Path path = item == 1
-                    ? RightAnglePath(rig.Item(1), car, d.Rear())
-                    : SCurvePath(rig.Item(2), car, content::TestGroundDesc().sCurve, d.Rear());
-    if (t.offset != 0) {
-        const Vector3 shift = rig.Item(item).frame.Right() * t.offset;
-        for (Vector3& p : path.pts)
-            p = p + shift;
-    }
-    d.Go(d.manual() ? CarGears::Twe : CarGears::D);
-    bool stopped = t.stopSeconds <= 0;
-    d.Follow(path, 1, [&] {
-        if (judge->ended()) return true;
-        if (!stopped && LocalOf(rig.Item(item).frame, d.Rear()).y >= t.stopAtZ) return true;
-        return false;
-    });
-    if (!stopped && !judge->ended()) {
-        d.StopWithBrake();
-        d.Seconds(t.stopSeconds);
-        d.Resume();
-        d.Follow(path, 1, [&] { return judge->ended(); });
-    }
-}
-
 std::vector<std::string> Texts(const KeErExamFrame* j, std::vector<int> rules) {
     std::vector<std::string> out;
     for (int n : rules)
@@ -85,7 +47,7 @@ TEST_P(CorrectTurns, PassWithFullMarksTheCompletionClipAndThePassLook) {
         SCOPED_TRACE(item);
         KeErExamRig rig;
         rig.Open(item, c.left, c.isC1, c.model);
-        Drive(rig, item, {2});
+        DriveTurn(rig, item, {2});
         KeErExamFrame* j = rig.Judge(item);
         ASSERT_TRUE(j->ended());
         EXPECT_EQ(j->score, 100);
@@ -120,7 +82,7 @@ TEST(TurnFaults, EachFaultGetsItsTextAndPointsOnce) {
         SCOPED_TRACE(f.what);
         KeErExamRig rig;
         rig.Open(f.item, true, true);
-        Drive(rig, f.item, f.drive);
+        DriveTurn(rig, f.item, f.drive);
         KeErExamFrame* j = rig.Judge(f.item);
         ASSERT_TRUE(j->ended());
         EXPECT_EQ(j->demeritStrList, Texts(j, f.rules));
