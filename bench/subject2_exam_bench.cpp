@@ -1,6 +1,7 @@
 // A Subject 2 exam frame: the scene on the test ground, the car driving through the S-curve in
 // second gear with the wheel turned, the S-curve's judge watching (stop check, fail check,
-// its edge lines and areas in the physics step), the whole in-drive interface.
+// its edge lines and areas in the physics step), the whole in-drive interface. 200 frames: the
+// circling car reaches an edge line of the curve after about 240.
 
 #include <benchmark/benchmark.h>
 
@@ -59,6 +60,6 @@ void BM_KeErExamFrame(benchmark::State& state) {
     EventCenter::Instance().Clear();
     Log::SetSink({});
 }
-BENCHMARK(BM_KeErExamFrame)->Unit(benchmark::kMicrosecond)->Iterations(1500);
+BENCHMARK(BM_KeErExamFrame)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 }  // namespace

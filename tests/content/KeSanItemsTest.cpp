@@ -17,7 +17,7 @@ using namespace drivescenetest;
 
 namespace {
 
-constexpr int kBuiltItems[] = {309, 310, 314};
+constexpr int kBuiltItems[] = {304, 306, 307, 308, 309, 310, 311, 312, 313, 314, 315, 316};
 
 std::vector<std::string> Names(const std::vector<Ref<GameObject>>& list) {
     std::vector<std::string> out;

@@ -25,9 +25,11 @@ struct DemoRow {
 
 // The road items' demonstrations and the lane each ends in.
 constexpr DemoRow kDemos[] = {
-    {309, CarLineType::Center},
-    {310, CarLineType::Center},
-    {314, CarLineType::Center},
+    // (The left turn's threshold is passed by wrapping through north, by design.)
+    {304, CarLineType::Center}, {306, CarLineType::Left},   {308, CarLineType::Center},
+    {309, CarLineType::Center}, {310, CarLineType::Center}, {311, CarLineType::Center},
+    {312, CarLineType::Center}, {313, CarLineType::Center}, {314, CarLineType::Center},
+    {315, CarLineType::Center}, {316, CarLineType::Right},
 };
 
 float AngleBetween(float a, float b) {

@@ -54,6 +54,8 @@ class NeverDemo : public RoadDemoFrame {
 template <typename Demo>
 RoadItemRig::Options With(bool springBack = false) {
     return RoadItemRig::Options{true, 1, false, [springBack](RoadItemRig& r) {
+                                    // In place of the item's own demonstration.
+                                    Destroy(r.Demo());
                                     r.TeacherObject()->AddComponent<Demo>();
                                     r.Hud()->uI_SteeringWheel->isAutoReleased = springBack;
                                 }};

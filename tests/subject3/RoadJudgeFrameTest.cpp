@@ -189,6 +189,8 @@ TEST(RoadJudgeFrame, LaneStepsReadNothingBeforeTheTrackersFirstReport) {
     // K306's object and its start in the `Center` lane.
     RoadItemRig rig(306, Mode::Exam,
                     RoadItemRig::Options{true, 1, false, [](RoadItemRig& r) {
+                                             // In place of the item's own judge.
+                                             Destroy(r.Judge());
                                              r.ExamObject()->AddComponent<LaneJudge>();
                                          }});
     RoadJudgeFrame* judge = rig.Judge();
