@@ -26,6 +26,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/SystemFonts.h"
 #include "game/frame/AppUtil.h"
@@ -48,6 +49,27 @@ void PressBack(int frame) {
                 return;
             }
     engine::Log::Error("No back button on screen to press after frame {0}", frame);
+}
+
+// What is still pressed when the window closes, as one line: "Held at exit: none" once every
+// key, button and finger has been let go. A soak of the window lets go of everything before
+// it closes the window and reads this line: anything held then is a press that never got its
+// release.
+void LogHeldAtExit(engine::Runtime& rt) {
+    std::string held;
+    auto add = [&held](const std::string& what) { held += (held.empty() ? "" : ", ") + what; };
+    const auto& input = rt.System<engine::InputSystem>();
+    for (const engine::Touch& t : input.touches())
+        add(engine::Format("finger {0}", t.fingerId));
+    for (int button = 0; button < 3; ++button)
+        if (input.mouseHeld(button)) add(engine::Format("mouse button {0}", button));
+    for (size_t k = 1; k < engine::kKeyCount; ++k)
+        if (input.keyHeld(static_cast<engine::KeyCode>(k)))
+            add(engine::Format("key {0}", static_cast<int>(k)));
+    for (const engine::PointerEventData* p : rt.System<engine::EventSystem>().pressedPointers())
+        add(engine::Format("pointer {0} pressed on {1}", p->pointerId,
+                           p->pointerPress() ? p->pointerPress()->name() : "nothing"));
+    engine::Log::Info("Held at exit: {0}", held.empty() ? "none" : held);
 }
 
 // The scenes --scene opens besides the menu's, for --help.
@@ -188,6 +210,8 @@ int main(int argc, char** argv) {
         if (frame == 0) host.Deliver(AppUtil::kObjectName, AppUtil::kReceiveMethod, opt.launch);
         if (frame + 1 == opt.returnAfter) PressBack(frame + 1);
     }
+
+    if (window) LogHeldAtExit(rt);
 
     if (!opt.screenshot.empty()) {
         std::vector<uint8_t> pixels;

@@ -24,6 +24,10 @@ struct LaneAreaDesc {
     float height = 2.0f;
 };
 
+// The shortest dash or gap of a dashed line: painting shorter ones takes a strip every few
+// millimetres, and below a float's resolution along the line the painting never ends.
+inline constexpr float kMinDashMetres = 0.1f;
+
 // A painted line between two points: a sensor strip of its kind, painted solid or dashed
 // (`dash` metres painted, `gap` left out; 0 paints it whole). `paintOnly` paints it without a
 // sensor; `noPaint` makes the sensor alone (where the painter draws the line another way).

@@ -66,6 +66,8 @@ LineStripDesc ReadLine(CourseReader& r, const Json& j, const std::string& path) 
     if (r.failed()) return d;
     r.Number(j, "dash", path, d.dash, true);
     r.Number(j, "gap", path, d.gap, true);
+    if (d.dash > 0) r.AtLeast(path, "dash", d.dash, kMinDashMetres);
+    if (d.gap > 0) r.AtLeast(path, "gap", d.gap, kMinDashMetres);
     r.Bool(j, "paintOnly", path, d.paintOnly);
     r.Bool(j, "noPaint", path, d.noPaint);
     r.Bool(j, "twin", path, d.twin);

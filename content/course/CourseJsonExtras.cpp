@@ -83,6 +83,8 @@ RoadDesc ReadRoad(CourseReader& r, const Json& j, const std::string& path) {
     if (d.median < 0) r.Fail(CourseReader::Field(path, "median"), "must not be below 0");
     r.Number(j, "dash", path, d.dash, true);
     r.Number(j, "gap", path, d.gap, true);
+    r.AtLeast(path, "dash", d.dash, kMinDashMetres);
+    r.AtLeast(path, "gap", d.gap, kMinDashMetres);
     r.Bool(j, "edgeLines", path, d.edgeLines);
     r.Number(j, "overlap", path, d.overlap, false);
     ReadEnd(r, j, "fromEnd", path, d.fromEnd);

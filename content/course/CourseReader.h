@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 
 namespace content {
@@ -28,9 +29,11 @@ class CourseReader {
     bool failed() const { return !error_.empty(); }
     const std::string& error() const { return error_; }
 
+    // The error carries keys and values from the file and is logged, so it stays one line.
     void Fail(const std::string& path, const std::string& problem) {
         if (failed()) return;
-        error_ = std::string(file_) + ": " + (path.empty() ? "" : path + ": ") + problem;
+        error_ = engine::Log::Outside(std::string(file_) + ": " +
+                                      (path.empty() ? "" : path + ": ") + problem);
     }
 
     // The object at `path`, checked to hold only `allowed` keys.
@@ -91,12 +94,17 @@ class CourseReader {
         out = v->get<bool>();
     }
 
-    // A JSON number that stays finite as a float (a double past the float range would
-    // become an infinity and build volumes at NaN).
+    // No figure of a course (metres, degrees, grades) goes beyond this: far past any test
+    // ground or road course, which span about a kilometre, yet near enough that the builders'
+    // sums and products of figures stay finite and keep centimetres.
+    static constexpr double kMaxFigure = 10000;
+
+    // A JSON number within ±kMaxFigure, as a float (a double past the float range would become
+    // an infinity, and one near it overflows in the builders: both build volumes at NaN).
     static bool FiniteFloat(const Json& v, float& out) {
         if (!v.is_number()) return false;
         const double d = v.get<double>();
-        if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
+        if (!std::isfinite(d) || std::fabs(d) > kMaxFigure) return false;
         out = static_cast<float>(d);
         return true;
     }
@@ -116,6 +124,11 @@ class CourseReader {
             return;
         }
         out = f;
+    }
+
+    // Fails when `value`, read from `key`, lies below `min`.
+    void AtLeast(const std::string& path, std::string_view key, float value, float min) {
+        if (value < min) Fail(Field(path, key), "must be at least " + engine::FormatFloat(min));
     }
 
     void Vector(const Json& obj, std::string_view key, const std::string& path,

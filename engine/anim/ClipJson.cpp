@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -13,6 +14,18 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr size_t kMaxClipFileBytes = 4 * 1024 * 1024;  // far above any authored clip file
+// No time (seconds), position (metres) or angle (degrees) of a clip goes beyond this: far past
+// any authored clip, yet near enough that sampling between two keys stays finite (a float
+// near its range overflows there, and a double past it becomes an infinity).
+constexpr double kMaxFigure = 10000;
+
+bool Figure(const Json& v, float& out) {
+    if (!v.is_number()) return false;
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > kMaxFigure) return false;
+    out = static_cast<float>(d);
+    return true;
+}
 
 std::string Item(const std::string& path, size_t i) {
     return path + "[" + std::to_string(i) + "]";
@@ -34,8 +47,8 @@ class ClipReader {
         if (!name || !length || !tracks) return nullptr;
         if (!name->is_string() || name->get_ref<const std::string&>().empty())
             return Fail(path + ".name", "expected a name");
-        if (!length->is_number() || !std::isfinite(length->get<double>()) ||
-            length->get<double>() <= 0)
+        float seconds = 0;
+        if (!Figure(*length, seconds) || !(seconds > 0))
             return Fail(path + ".length", "expected a length above 0 seconds");
         bool loop = false;
         if (auto it = j.find("loop"); it != j.end()) {
@@ -43,8 +56,7 @@ class ClipReader {
             loop = it->get<bool>();
         }
         if (!tracks->is_array()) return Fail(path + ".tracks", "expected a list");
-        auto clip =
-            std::make_shared<AnimationClip>(name->get<std::string>(), length->get<float>(), loop);
+        auto clip = std::make_shared<AnimationClip>(name->get<std::string>(), seconds, loop);
         for (size_t i = 0; i < tracks->size(); ++i)
             if (!Track((*tracks)[i], Item(path + ".tracks", i), *clip)) return nullptr;
         return clip;
@@ -99,9 +111,7 @@ class ClipReader {
             if (!k.is_array() || k.size() != 4) return Fail(at, "expected [time, x, y, z]"), false;
             float v[4];
             for (size_t n = 0; n < 4; ++n) {
-                if (!k[n].is_number() || !std::isfinite(k[n].get<double>()))
-                    return Fail(Item(at, n), "expected a number"), false;
-                v[n] = k[n].get<float>();
+                if (!Figure(k[n], v[n])) return Fail(Item(at, n), "expected a number"), false;
             }
             if (v[0] < 0 || v[0] > clip.length())
                 return Fail(Item(at, 0), "time outside the clip's length"), false;
@@ -125,24 +135,26 @@ ClipFile ParseClips(std::string_view text, std::string_view file,
                     std::span<const std::string> bones) {
     ClipFile out;
     const std::string prefix = std::string(file) + ": ";
+    // Errors carry names and keys from the file: they are logged, so they stay one line.
+    auto report = [&out](const std::string& error) { out.errors.push_back(Log::Outside(error)); };
     Json doc = Json::parse(text.begin(), text.end(), nullptr, false);
     if (doc.is_discarded()) {
-        out.errors.push_back(prefix + "not valid JSON");
+        report(prefix + "not valid JSON");
         return out;
     }
     if (!doc.is_object()) {
-        out.errors.push_back(prefix + "expected an object");
+        report(prefix + "expected an object");
         return out;
     }
     for (auto it = doc.begin(); it != doc.end(); ++it) {
         if (it.key() != "clips") {
-            out.errors.push_back(prefix + it.key() + ": unknown field");
+            report(prefix + it.key() + ": unknown field");
             return out;
         }
     }
     auto clips = doc.find("clips");
     if (clips == doc.end() || !clips->is_array()) {
-        out.errors.push_back(prefix + "clips: expected a list");
+        report(prefix + "clips: expected a list");
         return out;
     }
     for (size_t i = 0; i < clips->size(); ++i) {
@@ -154,13 +166,12 @@ ClipFile ParseClips(std::string_view text, std::string_view file,
                 return c->name() == clip->name();
             });
             if (twice) {
-                out.errors.push_back(prefix + path + ".name: clip \"" + clip->name() +
-                                     "\" given twice");
+                report(prefix + path + ".name: clip \"" + clip->name() + "\" given twice");
                 continue;
             }
             out.clips.push_back(std::move(clip));
         } else {
-            out.errors.push_back(reader.error);
+            report(reader.error);
         }
     }
     return out;

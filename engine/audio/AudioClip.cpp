@@ -79,8 +79,10 @@ AudioClipPtr AudioClip::FromWavBytes(std::string_view bytes, std::string name, s
         const unsigned char* chunk = p + at;
         const uint32_t size = U32(chunk + 4);
         if (size > n - at - 8) {
-            Fail(error, Format("the '{0}' chunk runs past the end of the file",
-                               std::string_view(reinterpret_cast<const char*>(chunk), 4)));
+            // The chunk's id is the file's bytes: the message is logged.
+            Fail(error,
+                 Format("the '{0}' chunk runs past the end of the file",
+                        Log::Outside(std::string_view(reinterpret_cast<const char*>(chunk), 4))));
             return nullptr;
         }
         if (std::memcmp(chunk, "fmt ", 4) == 0) {

@@ -27,6 +27,13 @@ const PointerEventData* EventSystem::pointer(int pointerId) const {
     return nullptr;
 }
 
+std::vector<const PointerEventData*> EventSystem::pressedPointers() const {
+    std::vector<const PointerEventData*> pressed;
+    for (const PointerEventData& p : pointers_)
+        if (p.down_) pressed.push_back(&p);
+    return pressed;
+}
+
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     const PointerEventData* p = pointer(pointerId);
     return p && p->pointerCurrentRaycast();

@@ -108,6 +108,8 @@ class EventSystem : public RuntimeSystem {
     const PointerEventData* pointer(int pointerId) const;
     // Whether the pointer is over a raycast target.
     bool IsPointerOverGameObject(int pointerId) const;
+    // The pointers pressed and not yet released, each with the object that took the press.
+    std::vector<const PointerEventData*> pressedPointers() const;
 
     // The nearest object from `start` upwards with an active handler of kind I.
     template <typename I>

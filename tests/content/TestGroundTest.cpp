@@ -159,6 +159,11 @@ TEST(TestGroundJson, ErrorsNameTheFileAndTheField) {
         {R"({"lineWidth": 0, )" + items + "}", "keer.json: lineWidth: must be greater than 0"},
         {R"({"hill": {"grade": 1e39}, )" + items + "}", "keer.json: hill.grade: expected a number"},
         {R"({"hill": {"slope": 0.1}, )" + items + "}", "keer.json: hill.slope: unknown field"},
+        // Floats, but the builder's sums of them are not: the ground would stand at no place.
+        {R"({"hill": {"grade": 1e30}, )" + items + "}", "keer.json: hill.grade: expected a number"},
+        {R"({"roadWidth": 3e38, )" + items + "}", "keer.json: roadWidth: expected a number"},
+        {"{\"hill\": {\"up\\n[error] forged\": 1}, " + items + "}",
+         "keer.json: hill.up\\n[error] forged: unknown field"},
         {R"({"sCurve": {"centres": 12}, )" + items + "}",
          "keer.json: sCurve.centres: must equal innerRadius + outerRadius"},
         {R"({"items": []})", "keer.json: items: expected the five items"},

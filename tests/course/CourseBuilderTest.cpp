@@ -161,6 +161,22 @@ TEST(CourseJson, ErrorsNameTheFileAndTheField) {
         {R"({"lines": [{"name": "s", "lineType": "OutLine", "from": [0,0,0], "to": [0,0,1],
                         "width": 1e39}]})",
          "k3.json: lines[0].width: expected a number"},
+        // Floats, but a lane from one to the other is longer than any float: an endless volume.
+        {R"({"lanes": [{"name": "a", "type": "Left", "from": [-3e38,0,0], "to": [3e38,0,0]}]})",
+         "k3.json: lanes[0].from[0]: expected a number"},
+        {R"({"lanes": [{"name": "a", "type": "Left", "from": [0,0,0], "to": [0,0,10001]}]})",
+         "k3.json: lanes[0].to[2]: expected a number"},
+        // Dashes so short that painting them would never end.
+        {R"({"lines": [{"name": "s", "lineType": "OneToTwe", "from": [0,0,0], "to": [0,0,100],
+                        "dash": 1e-8, "gap": 1}]})",
+         "k3.json: lines[0].dash: must be at least 0.1"},
+        {R"({"roads": [{"name": "r", "from": [0,0,0], "to": [0,0,100], "gap": 0.05}]})",
+         "k3.json: roads[0].gap: must be at least 0.1"},
+        // A file's names and values reach the log through the error: they cannot break its line.
+        {"{\"lanes\": [{\"x\\n[error] forged\\u0007\": 1}]}",
+         "k3.json: lanes[0].x\\n[error] forged\\x07: unknown field"},
+        {R"({"lines": [{"name": "s", "lineType": "A\r\nB", "from": [0,0,0], "to": [0,0,1]}]})",
+         "k3.json: lines[0].lineType: unknown line type \"A\\r\\nB\""},
         {R"({"lanes": [{"name": "a", "type": "Left", "from": [0,0,0], "to": [0,3,0]}]})",
          "k3.json: lanes[0].to: same place as from"},
         {R"({"lines": [{"name": "s", "lineType": "None", "from": [0,0,0], "to": [0,0,1]}]})",

@@ -92,6 +92,16 @@ TEST(ClipJson, AFaultyClipIsLeftOutWithAnErrorNamingFileAndField) {
          "man.json: clips[1].speed: unknown field"},
         {R"({"name": "bad", "length": 0, "tracks": []})",
          "man.json: clips[1].length: expected a length above 0 seconds"},
+        // Past the float range, or so near it that sampling between two keys overflows.
+        {R"({"name": "bad", "length": 1e39, "tracks": []})",
+         "man.json: clips[1].length: expected a length above 0 seconds"},
+        {R"({"name": "bad", "length": 1, "tracks": [{"bone": "Arm", "rotation": [[0,1e39,0,0]]}]})",
+         "man.json: clips[1].tracks[0].rotation[0][1]: expected a number"},
+        {R"({"name": "bad", "length": 1, "tracks": [{"bone": "Arm", "position": [[0,3e38,0,0]]}]})",
+         "man.json: clips[1].tracks[0].position[0][1]: expected a number"},
+        // Names from the file reach the log through the error: they cannot break its line.
+        {R"({"name": "bad", "length": 1, "tracks": [{"bone": "Leg\n[error] forged", "position": []}]})",
+         "man.json: clips[1].tracks[0].bone: unknown bone \"Leg\\n[error] forged\""},
         {R"({"name": "", "length": 1, "tracks": []})", "man.json: clips[1].name: expected a name"},
         {R"({"length": 1, "tracks": []})", "man.json: clips[1].name: missing"},
         {R"({"name": "bad", "length": 1, "loop": 1, "tracks": []})",

@@ -76,6 +76,9 @@ TEST(AudioClipTest, BadFilesFailWithAReason) {
         {"float", testwav::Make(32, 1, 8000, 10, false, {}, 3),
          "unsupported sample format 3 (PCM only)"},
         {"partial frame", odd, "the data chunk does not hold whole sample frames"},
+        // The chunk's id is the file's own bytes, and the reason is logged.
+        {"control bytes in a chunk id", std::string("RIFF\4\0\0\0WAVE\n\xff\0t\xff\0\0\0", 20),
+         "the '\\n\xEF\xBF\xBD\\x00t' chunk runs past the end of the file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
