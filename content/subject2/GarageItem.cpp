@@ -46,7 +46,7 @@ ItemBuild GarageItem::Build(GroundKit& kit, const CourseFrame& f) {
 
     // Lines, halved at the garage's middle: the far edge, the near edge beside the mouth,
     // the garage's side and back lines.
-    AreaSpec first{"line_dcrk/line_left", {}}, second{"line_dcrk/line_right", {}};
+    AreaPlan first{"line_dcrk/line_left", {}}, second{"line_dcrk/line_right", {}};
     first.boxes.push_back(kit.Line(f, {xFar - lw, xFar, 0, zMid}, kit.yellow));
     second.boxes.push_back(kit.Line(f, {xFar - lw, xFar, zMid, zEnd}, kit.yellow));
     first.boxes.push_back(kit.Line(f, {xMouth, xMouth + lw, 0, zG0 - lw}, kit.yellow));

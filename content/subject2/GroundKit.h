@@ -44,7 +44,7 @@ struct LocalRect {
 
 // A check area to build: its name (one group level allowed: "line_zjzw/line_left"), boxes and
 // authored state. `plain` makes a trigger box without an AreaCollider on `layer`.
-struct AreaSpec {
+struct AreaPlan {
     std::string name;
     std::vector<AreaBox> boxes;
     bool active = true;
@@ -58,7 +58,7 @@ struct MarkStrip {
     engine::Vector3 from, to;
     float width;
 };
-struct MarkSpec {
+struct MarkPlan {
     std::string name;
     std::vector<MarkStrip> strips;
     std::vector<engine::Vector3> posts;  // world feet of the posts
@@ -67,9 +67,9 @@ struct MarkSpec {
 struct ItemBuild {
     CourseFrame frame;  // the item's entry
     CourseFrame exit;   // where the road leaves it
-    std::vector<AreaSpec> exam;
-    std::vector<AreaSpec> teacher;
-    std::vector<MarkSpec> marks;
+    std::vector<AreaPlan> exam;
+    std::vector<AreaPlan> teacher;
+    std::vector<MarkPlan> marks;
     CourseFrame startPose;
     std::optional<CourseFrame> aidPose;
     LocalRect extent{0, 0, 0, 0};  // in the item's frame, for its minimap camera

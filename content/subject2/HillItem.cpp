@@ -77,7 +77,7 @@ ItemBuild HillItem::Build(GroundKit& kit, const CourseFrame& given) {
                   kit.desc.roadWidth + 2 * (lw + kShoulder), kSlabThickness, kit.roadSolid);
 
     // Edge lines over every stretch (yellow); their sensors follow the slopes.
-    AreaSpec left{"line_bpqb/line_left", {}}, right{"line_bpqb/line_right", {}};
+    AreaPlan left{"line_bpqb/line_left", {}}, right{"line_bpqb/line_right", {}};
     for (const Stretch& s : stretches) {
         for (float side : {-1.0f, 1.0f}) {
             const float x = side * (half + lw * 0.5f);
@@ -106,7 +106,7 @@ ItemBuild HillItem::Build(GroundKit& kit, const CourseFrame& given) {
 
     // Stop zones, for the front bumper.
     auto zone = [&](const char* name, float from, float to) {
-        AreaSpec a{name, {}};
+        AreaPlan a{name, {}};
         a.boxes.push_back(GroundKit::Box(f, {-half - lw, half + lw, pole + from, pole + to},
                                          y(pole + from) - kZoneBelow, kZoneHeight));
         return a;
@@ -114,13 +114,13 @@ ItemBuild HillItem::Build(GroundKit& kit, const CourseFrame& given) {
     out.exam.push_back(zone("Area_stop30cm", -kOnLine, kOnLine));
     out.exam.push_back(zone("Area_stopBack50cm", -kNear, -kOnLine));
     out.exam.push_back(zone("Area_stopFront50cm", kOnLine, kNear));
-    AreaSpec outZone = zone("Area_stopOut", -kNear - kOutLength, -kNear);
+    AreaPlan outZone = zone("Area_stopOut", -kNear - kOutLength, -kNear);
     outZone.boxes.push_back(zone("", kNear, kNear + kOutLength).boxes[0]);
     out.exam.push_back(outZone);
 
     // The road edge the side rays must hit: its face on the right edge line's inner edge,
     // lying on the up slope.
-    AreaSpec edge{"Area_Left", {}};
+    AreaPlan edge{"Area_Left", {}};
     edge.plain = true;
     edge.layer = kRoadEdgeLayer;
     {
@@ -138,7 +138,7 @@ ItemBuild HillItem::Build(GroundKit& kit, const CourseFrame& given) {
     out.exam.push_back(
         {"Area2",
          {GroundKit::Box(f, {-half, half, farFoot, farFoot + kDepth}, 0, GroundKit::kAreaHeight)}});
-    AreaSpec handOver{"Area3",
+    AreaPlan handOver{"Area3",
                       {GroundKit::Box(f, {-half, half, end - 2 * kDepth, end - kDepth}, 0,
                                       GroundKit::kAreaHeight)}};
     handOver.active = false;

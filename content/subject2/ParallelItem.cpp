@@ -41,16 +41,16 @@ ItemBuild ParallelItem::Build(GroundKit& kit, const CourseFrame& f) {
     kit.Surface(f, {xShared, xBay1 + lw, zBack, zFront});
 
     // Lines: the lane's far edge and (outside the bay) its near edge, the bay's four lines.
-    AreaSpec far{"line_cftc/line_left", {kit.Line(f, {-hl - lw, -hl, 0, zEnd}, kit.yellow)}};
+    AreaPlan far{"line_cftc/line_left", {kit.Line(f, {-hl - lw, -hl, 0, zEnd}, kit.yellow)}};
     kit.Line(f, {xShared, xShared + lw, 0, zBack}, kit.yellow);
     kit.Line(f, {xShared, xShared + lw, zFront, zEnd}, kit.yellow);
-    AreaSpec bay{"line_cftc/line_right", {}};
+    AreaPlan bay{"line_cftc/line_right", {}};
     bay.boxes.push_back(kit.Line(f, {xShared, xBay1 + lw, zBack, zBay0}, kit.yellow));
     bay.boxes.push_back(kit.Line(f, {xBay1, xBay1 + lw, zBack, zFront}, kit.yellow));
     bay.boxes.push_back(kit.Line(f, {xShared, xBay1 + lw, zBay1, zFront}, kit.yellow));
     kit.paint.Dashed(kit.yellow, f.Point(xShared + lw * 0.5f, zBay0),
                      f.Point(xShared + lw * 0.5f, zBay1), lw, kDash, kGap);
-    AreaSpec cube{"line_cftc/line_cube", bay.boxes, false};
+    AreaPlan cube{"line_cftc/line_cube", bay.boxes, false};
     cube.boxes.push_back(
         GroundKit::Box(f, {xShared, xBay0, zBay0, zBay1}, GroundKit::kSensorLift, LH));
     out.exam.push_back(far);

@@ -55,7 +55,7 @@ ItemBuild RightAngleItem::Build(GroundKit& kit, const CourseFrame& f) {
     kit.Surface(f, {-h - lw, h + lw, 0, zo + lw});
     kit.Surface(f, {xe, h + lw, zi - lw, zo + lw});
 
-    AreaSpec inner{"line_zjzw/line_left", {}}, outer{"line_zjzw/line_right", {}};
+    AreaPlan inner{"line_zjzw/line_left", {}}, outer{"line_zjzw/line_right", {}};
     inner.boxes.push_back(kit.Line(f, {-h - lw, -h, 0, zi}, kit.yellow));
     inner.boxes.push_back(kit.Line(f, {xe, -h, zi - lw, zi}, kit.yellow));
     outer.boxes.push_back(kit.Line(f, {h, h + lw, 0, zo + lw}, kit.yellow));

@@ -51,8 +51,8 @@ ItemBuild SCurveItem::Build(GroundKit& kit, const CourseFrame& f) {
 
     // Edge lines: painted smooth, sensed as chords.
     const float in = sc.innerRadius - lw * 0.5f, outR = sc.outerRadius + lw * 0.5f;
-    AreaSpec left{"line_qxzw/line_left", {}}, right{"line_qxzw/line_right", {}};
-    auto arcLine = [&](AreaSpec& a, Vector3 c, float r, float from, float to) {
+    AreaPlan left{"line_qxzw/line_left", {}}, right{"line_qxzw/line_right", {}};
+    auto arcLine = [&](AreaPlan& a, Vector3 c, float r, float from, float to) {
         kit.paint.Arc(kit.yellow, world(c), r, f.Compass(from), f.Compass(to), lw, kPaintStep);
         ArcBoxes(a.boxes, world(c, GroundKit::kSensorLift), r, f.Compass(from), f.Compass(to),
                  kSensorStep, lw, GroundKit::kLineSensorHeight);
@@ -93,7 +93,7 @@ ItemBuild SCurveItem::Build(GroundKit& kit, const CourseFrame& f) {
     out.teacher.push_back({"Area3", {acrossArc(c2, intoSecond, intoSecond + 90)}});
     out.teacher.push_back({"Area4", {exitStraight(zEnd, zEnd + kAreaDepth)}});
     auto arcMark = [&](const char* name, Vector3 c, float r, float from, float to) {
-        MarkSpec m{name, {}, {}};
+        MarkPlan m{name, {}, {}};
         std::vector<AreaBox> chords;
         ArcBoxes(chords, world(c), r, f.Compass(from), f.Compass(to), kPaintStep, lw, 0);
         for (const AreaBox& b : chords) {

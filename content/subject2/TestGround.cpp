@@ -48,39 +48,39 @@ Transform* Child(Transform* parent, std::string_view name) {
 }
 
 // `name` may hold one group: "line_zjzw/line_left".
-void BuildAreaSpec(const AreaSpec& spec, Transform* parent) {
+void BuildAreaPlan(const AreaPlan& plan, Transform* parent) {
     Transform* at = parent;
-    std::string name = spec.name;
+    std::string name = plan.name;
     if (size_t slash = name.find('/'); slash != std::string::npos) {
         at = Child(parent, name.substr(0, slash));
         name = name.substr(slash + 1);
     }
-    if (!spec.plain) {
-        BuildArea(name, at, spec.boxes, spec.active);
+    if (!plan.plain) {
+        BuildArea(name, at, plan.boxes, plan.active);
         return;
     }
     GameObject* go = GameObject::Create(name, at);
-    go->SetLayer(spec.layer);
-    if (!spec.boxes.empty()) {
-        go->transform()->SetPositionAndRotation(spec.boxes[0].centre, spec.boxes[0].rotation);
+    go->SetLayer(plan.layer);
+    if (!plan.boxes.empty()) {
+        go->transform()->SetPositionAndRotation(plan.boxes[0].centre, plan.boxes[0].rotation);
         auto* box = go->AddComponent<engine::BoxCollider>();
-        box->SetSize(spec.boxes[0].size);
+        box->SetSize(plan.boxes[0].size);
         box->SetIsTrigger(true);
     }
-    go->SetActive(spec.active);
+    go->SetActive(plan.active);
 }
 
-void BuildMark(const MarkSpec& spec, Transform* parent, const GroundKit& kit) {
-    GameObject* go = GameObject::Create(spec.name, parent);
-    if (!spec.strips.empty()) {
+void BuildMark(const MarkPlan& plan, Transform* parent, const GroundKit& kit) {
+    GameObject* go = GameObject::Create(plan.name, parent);
+    if (!plan.strips.empty()) {
         PaintBatch paint;
         // Over the yellow lines.
         const int p = paint.AddPaint("Mark", engine::Color{1.0f, 0.35f, 0.05f, 1}, 0.02f);
-        for (const MarkStrip& s : spec.strips)
+        for (const MarkStrip& s : plan.strips)
             paint.Strip(p, s.from, s.to, s.width * 1.4f);
         paint.Build(go->transform());
     }
-    for (Vector3 foot : spec.posts) {
+    for (Vector3 foot : plan.posts) {
         GameObject* post =
             engine::CreatePrimitive(engine::PrimitiveType::Box, "Post", go->transform());
         post->transform()->SetPosition(foot + Vector3{0, kMarkPostHeight * 0.5f, 0});
@@ -196,15 +196,15 @@ BuiltTestGround BuildTestGround(const TestGroundDesc& desc, const GroundCar& car
             const ItemBuild& item = built.items[static_cast<size_t>(side)][static_cast<size_t>(k)];
             if (Transform* exam = parents.exam[static_cast<size_t>(k)]) {
                 Transform* group = Child(exam, kSideNames[side]);
-                for (const AreaSpec& a : item.exam)
-                    BuildAreaSpec(a, group);
+                for (const AreaPlan& a : item.exam)
+                    BuildAreaPlan(a, group);
                 if (item.aidPose)
                     PlacePose(GameObject::Create("SpacePos", group)->transform(), *item.aidPose);
             }
             if (Transform* teacher = parents.teacher[static_cast<size_t>(k)]; teacher && left) {
-                for (const AreaSpec& a : item.teacher)
-                    BuildAreaSpec({a.name, a.boxes, false}, teacher);
-                for (const MarkSpec& m : item.marks)
+                for (const AreaPlan& a : item.teacher)
+                    BuildAreaPlan({a.name, a.boxes, false}, teacher);
+                for (const MarkPlan& m : item.marks)
                     BuildMark(m, teacher, kit);
             }
             if (Transform* train = left ? parents.trainLeft : parents.trainRight) {

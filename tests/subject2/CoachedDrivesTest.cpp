@@ -35,7 +35,7 @@ struct CoachedRun {
     }
     bool Shows(std::string_view prompt) const { return rig.Hint() == prompt; }
     // The straight path for the rear axle that keeps `mark` over a straight floor line.
-    Path Keeping(MarkField mark, const content::MarkSpec& line, float length) {
+    Path Keeping(MarkField mark, const content::MarkPlan& line, float length) {
         const Vector2 m = At(frame, rig.MarkAt(mark)), rear = At(frame, d.Rear());
         const Vector2 a = At(frame, line.strips.front().from);
         Path path;
@@ -45,7 +45,7 @@ struct CoachedRun {
         return path;
     }
     // Along the frame's z: how far `mark` is past the line across the road.
-    float Past(MarkField mark, const content::MarkSpec& line) {
+    float Past(MarkField mark, const content::MarkPlan& line) {
         return At(frame, rig.MarkAt(mark)).y - At(frame, line.strips.front().from).y;
     }
     // Once the judge has frozen play at its result, play on to the coach's end.

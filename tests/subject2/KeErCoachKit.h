@@ -47,17 +47,17 @@ struct KeErCoachRig : KeErExamRig {
         return CarMark(m)->transform()->position();
     }
     // The floor line `name` of item k as the ground laid it.
-    const content::MarkSpec& FloorLine(int k, const std::string& name) const {
-        for (const content::MarkSpec& m : Item(k).marks)
+    const content::MarkPlan& FloorLine(int k, const std::string& name) const {
+        for (const content::MarkPlan& m : Item(k).marks)
             if (m.name == name) return m;
         ADD_FAILURE() << "no floor line " << name;
-        static const content::MarkSpec none;
+        static const content::MarkPlan none;
         return none;
     }
 };
 
 // Flat distance from a point to a floor line's strips.
-inline float DistanceTo(const content::MarkSpec& line, Vector3 p) {
+inline float DistanceTo(const content::MarkPlan& line, Vector3 p) {
     float best = 1e9f;
     for (const content::MarkStrip& s : line.strips) {
         const Vector3 a{s.from.x, 0, s.from.z}, b{s.to.x, 0, s.to.z}, q{p.x, 0, p.z};
