@@ -1,9 +1,9 @@
 // The full-route exam sat whole, K303 to K316, by the end-to-end test's scripted learner on the
 // real Subject 3 scene: once per car type, from the first question to the pull-over's result,
 // with the whole cockpit, every judge, the course sensors and the car in each frame. Beside the
-// wall time it reports the game time, the frames and the microseconds a frame, as counters and
-// as one line on stderr; the log goes to a sink that drops it, so the figures are the route's
-// and not the terminal's.
+// wall time it reports the game time, the frames, the microseconds a frame and the log lines, as
+// counters and as one line on stderr. The log goes to a sink that drops it, so the figures are
+// the route's and not the terminal's, and for the manual car also to stderr.
 
 #include <benchmark/benchmark.h>
 
@@ -40,10 +40,22 @@ constexpr bool kSanitizedBuild = false;
 
 void BM_FullRoute(benchmark::State& state) {
     const bool manual = state.range(0) != 0;
+    const bool toStderr = state.range(1) != 0;
     for (auto _ : state) {
         bench::FreshData data;
         Runtime rt;
-        Log::SetSink([](LogLevel, std::string_view) {});
+        // Counted, and dropped or written to stderr.
+        static double lines = 0;
+        lines = 0;
+        if (toStderr) {
+            Log::SetSink([](LogLevel, std::string_view line) {
+                ++lines;
+                std::fwrite(line.data(), 1, line.size(), stderr);
+                std::fputc('\n', stderr);
+            });
+        } else {
+            Log::SetSink([](LogLevel, std::string_view) { ++lines; });
+        }
         EventCenter::Instance().Clear();
         ScriptedInputSource& input = rt.System<InputSystem>().UseScriptedSource();
         input.SetScreenSize(1920, 1080);
@@ -67,10 +79,13 @@ void BM_FullRoute(benchmark::State& state) {
         state.counters["game_s"] = game;
         state.counters["frames"] = frames;
         state.counters["us_per_frame"] = frames > 0 ? wall * 1e6 / frames : 0;
-        std::fprintf(stderr,
-                     "full route, %s car: %.2f s wall, %.1f s game, %.0f frames, %.1f us a frame\n",
-                     manual ? "manual" : "automatic", wall, game, frames,
-                     frames > 0 ? wall * 1e6 / frames : 0);
+        state.counters["log_lines"] = lines;
+        std::fprintf(
+            stderr,
+            "full route, %s car: %.2f s wall, %.1f s game, %.0f frames, %.1f us a frame, %.0f log "
+            "lines %s\n",
+            manual ? "manual" : "automatic", wall, game, frames,
+            frames > 0 ? wall * 1e6 / frames : 0, lines, toStderr ? "on stderr" : "dropped");
         Time::SetTimeScale(1);
         EventCenter::Instance().Clear();
         Log::SetSink({});
@@ -83,12 +98,15 @@ void BM_FullRoute(benchmark::State& state) {
         }
     }
 }
-// Under the sanitizers, where the automatic car's crawl would take minutes, the manual car only.
+// Each car type with the log dropped, and the manual car's route once more with it on stderr,
+// which shows what the log costs. Under the sanitizers the manual car's dropped run only.
 BENCHMARK(BM_FullRoute)
-    ->ArgName("manual")
+    ->ArgNames({"manual", "stderr"})
     ->Apply([](benchmark::internal::Benchmark* b) {
-        b->Arg(1);
-        if (!kSanitizedBuild) b->Arg(0);
+        b->Args({1, 0});
+        if (kSanitizedBuild) return;
+        b->Args({0, 0});
+        b->Args({1, 1});
     })
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)

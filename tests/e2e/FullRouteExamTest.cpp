@@ -1,9 +1,9 @@
 // The full-route exam sat whole by a scripted learner on the real Subject 3 scene, for each car
 // type: the moving-off questions answered right through the real question buttons, then every
 // road item K303 to K316 driven in route order through the real cockpit along the course,
-// each handing over to the next without a fault, and the pull-over ending the route with 100
-// for itself. Only the car type's own pedal set is on, from the first frame to the end. (The
-// automatic car's D crawls at 3 km/h in an exam: its route is some 56 minutes of game time.)
+// each handing over to the next on the move without a fault, and the pull-over ending the route
+// with 100 for itself. Only the car type's own pedal set is on, from the first frame to the end.
+// (The automatic car's D crawls at 3 km/h in an exam: its route is some 56 minutes of game time.)
 
 #include <numeric>
 #include <string>
@@ -53,6 +53,9 @@ void SitTheRoute(bool manual) {
     std::vector<int> items(FullRouteDriver::kLast - FullRouteDriver::kFirst);
     std::iota(items.begin(), items.end(), FullRouteDriver::kFirst + 1);
     EXPECT_EQ(driver.handOvers, items);
+    // Handed over on the move: no item stops the car for the next.
+    for (size_t k = 0; k < driver.handOverSpeeds.size(); ++k)
+        EXPECT_GT(driver.handOverSpeeds[k], 0.5f) << "into item " << driver.handOvers[k];
     // Each passed item switched off; the pull-over and the sequencer on.
     std::vector<bool> on =
         Only(GameController_KeMuSan::GetInstance()->examList.size(), FullRouteDriver::kLast);

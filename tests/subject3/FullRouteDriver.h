@@ -88,8 +88,9 @@ class FullRouteDriver : public CourseDriver {
         : CourseDriver(rt, hands_), hands_(rt, input) {}
 
     std::string failure;
-    // The item running after each hand-over, in order.
+    // The item running after each hand-over, in order, and the car's speed then, km/h.
     std::vector<int> handOvers;
+    std::vector<float> handOverSpeeds;
 
     // Sits the route from the first question to K316's result; false at the first thing that
     // did not come.
@@ -171,10 +172,14 @@ class FullRouteDriver : public CourseDriver {
     bool DriveTo(const std::function<bool(Vector3)>& done, double limit, const char* what) {
         return Until([&] { return done(Position()); }, limit, what);
     }
+    void HandedOver(int index) {
+        handOvers.push_back(index);
+        handOverSpeeds.push_back(hands_.Car()->speed);
+    }
     // Until item `index` has taken over from the one before and its judge checks.
     bool Starts(int index, const char* what) {
         if (!Until([&] { return Index() == index; }, Watch(), what)) return false;
-        handOvers.push_back(index);
+        HandedOver(index);
         RoadJudgeFrame* judge = Judge(index);
         if (!judge) return true;  // the gear-shifting item has a judge of its own
         return Until([judge] { return judge->isCheck; }, kItemStart, what);
@@ -247,7 +252,7 @@ class FullRouteDriver : public CourseDriver {
 
     bool GearShifting() {
         if (!Until([&] { return Index() == kGears; }, Watch(), "the gear shifting")) return false;
-        handOvers.push_back(kGears);
+        HandedOver(kGears);
         auto* judge = Controller()->examList[kGears]->GetComponent<Z_Exam_K305>();
         UI_ExamStep* list = Controller()->uI_Control->uiPanelControl_KeSan->uI_ExamStep.get();
         Follow({Position(), P(Position().x + 8, kEastCentre), P(-600, kEastCentre)});
