@@ -23,8 +23,10 @@ constexpr float kParkedFromBack = 0.35f;
 // The control lines are painted dashed.
 constexpr float kDash = 0.5f, kGap = 0.5f;
 
-// The coached drive. The real car backs round this much wider than the geometry's full lock.
-constexpr float kCoachAbove = 1.04f;
+// The coached drive. The real car backs round on the geometry's full lock, and turns forwards
+// out of the garage a little wider (the manual car's first gear and the automatic's creep
+// differ by some centimetres either side of this).
+constexpr float kBackAbove = 1.0f, kOutAbove = 1.015f;
 // The turn into the garage ends with the rear axle this far before the mouth line.
 constexpr float kTurnEndBeforeMouth = 0.3f;
 // Stopped with both front wheels this far past the control line (the exam's rule).
@@ -38,10 +40,11 @@ constexpr float kPromptBeforeStop = 2.0f, kIntoTurn = 30.0f, kBeforeStop = 0.05f
                 kBeforeTurnEnd = 3.0f;
 // Floor lines across a mark's way reach this far either side.
 constexpr float kLineHalf = 0.6f;
-// Degrees into a turn into the garage where the learner watches its front corner: the rear
-// wheel has come close, and the corner still shows in the mirror's lower outer part with the
-// mirrors at their default setting.
-constexpr float kCornerWatched = 64.0f;
+// Where the learner watches the gap between the rear wheel and the garage's front corner:
+// this many degrees into the turn, along the side line this far in from the corner, which is
+// what the mirror shows beside the wheel then with the mirrors at their default setting (the
+// corner itself only crosses the picture's lower outer edge).
+constexpr float kCornerWatched = 75.0f, kWatchedIn = 1.0f;
 
 }  // namespace
 
@@ -58,8 +61,9 @@ GarageItem::Layout GarageItem::LayoutFor(const GroundCar& car, const TestGroundD
 GarageItem::Park GarageItem::PlanPark(const GroundCar& car, const TestGroundDesc& desc) {
     const Layout l = LayoutFor(car, desc);
     Park p{};
-    p.radius = car.TurnRadius(GroundCar::kLockDegrees, kCoachAbove);
-    const float R = p.radius, k = 1 / R;
+    p.radius = car.TurnRadius(GroundCar::kLockDegrees, kBackAbove);
+    p.outRadius = car.TurnRadius(GroundCar::kLockDegrees, kOutAbove);
+    const float R = p.radius, k = 1 / R, kOut = 1 / p.outRadius;
     const float laneX = l.xMouth - R - kTurnEndBeforeMouth;
     p.turn = {laneX, l.zMid + R, 0};
     p.stop = {laneX, std::max(p.turn.z, l.zEast + l.lw + kPastControl - car.wheelBase), 0};
@@ -67,12 +71,12 @@ GarageItem::Park GarageItem::PlanPark(const GroundCar& car, const TestGroundDesc
     p.turnEnd = p.turn.Turned(90, k, true);
     p.parked = {l.xBack - kParkedRoom - car.rearOverhang, l.zMid, -90};
     p.outLock = p.turnEnd;
-    p.west = p.outLock.Turned(90, -k, false);
-    // The second entry mirrors the first about the garage's middle.
-    p.westStop = {laneX, 2 * l.zMid - p.stop.z, -180};
-    p.westTurn = {laneX, 2 * l.zMid - p.turn.z, -180};
+    p.west = p.outLock.Turned(90, -kOut, false);
+    // The second entry mirrors the first about the garage's middle, on the lane out west.
+    p.westStop = {p.west.x, 2 * l.zMid - p.stop.z, -180};
+    p.westTurn = {p.west.x, l.zMid - R, -180};
     p.westNearCorner = p.westTurn.Turned(kCornerWatched, -k, true);
-    p.lane = p.outLock.Turned(90, k, false);
+    p.lane = p.outLock.Turned(90, kOut, false);
     return p;
 }
 
@@ -138,37 +142,33 @@ ItemBuild GarageItem::Build(GroundKit& kit, const CourseFrame& f) {
     // moment its step comes; each screen mark is the course point its mirror shows then.
     const Park p = PlanPark(car, kit.desc);
     const CarMarkPlaces& m = car.marks;
-    const float k = 1 / p.radius, half = car.track * 0.5f, r = car.wheelRadius;
+    const float k = 1 / p.radius, kOut = 1 / p.outRadius, half = car.track * 0.5f,
+                r = car.wheelRadius;
     const engine::Vector3 rearRight{half, 0, -car.wheelBase * 0.5f},
         rearLeft{-half, 0, -car.wheelBase * 0.5f}, frontLeft{-half, 0, car.wheelBase * 0.5f};
     const engine::Vector3 bodyFront{0, 0, car.RootToBody()}, bodyRear{0, 0, -car.RootToRear()};
     const PlanPose inTurn = p.turn.Turned(kIntoTurn, k, true);
     const PlanPose endingTurn = p.turn.Turned(90 - kBeforeTurnEnd, k, true);
-    const PlanPose outTurn = p.outLock.Turned(kIntoTurn, -k, false);
+    const PlanPose outTurn = p.outLock.Turned(kIntoTurn, -kOut, false);
     const PlanPose westInTurn = p.westTurn.Turned(kIntoTurn, -k, true);
     const PlanPose westEnding = p.westTurn.Turned(90 - kBeforeTurnEnd, -k, true);
-    const PlanPose lastTurn = p.outLock.Turned(kIntoTurn, k, false);
+    const PlanPose lastTurn = p.outLock.Turned(kIntoTurn, kOut, false);
     const PlanPose stopping = p.parked.Rolled(0.5f, 0);
     auto at = [](const PlanPose& q, float along) { return q.Rolled(along, 0); };
-    out.teacher.push_back(
-        {"Area1",
-         {at(p.stop, -kPromptBeforeStop)
-              .EnteredBy(f, at(p.stop, -kPromptBeforeStop).Of(car, bodyFront), false, 0)}});
-    out.teacher.push_back({"Area2", {inTurn.EnteredBy(f, inTurn.Of(car, rearRight), true, r)}});
-    out.teacher.push_back(
-        {"Area3", {endingTurn.EnteredBy(f, endingTurn.Of(car, rearLeft), true, r)}});
-    out.teacher.push_back({"Area4", {stopping.EnteredBy(f, stopping.Of(car, bodyRear), true, 0)}});
-    out.teacher.push_back({"Area5", {outTurn.EnteredBy(f, outTurn.Of(car, frontLeft), false, r)}});
-    out.teacher.push_back(
-        {"Area6",
-         {p.westStop.EnteredBy(f, p.westStop.Of(car, frontLeft), false, r - kBeforeStop)}});
-    out.teacher.push_back(
-        {"Area7", {westInTurn.EnteredBy(f, westInTurn.Of(car, rearLeft), true, r)}});
-    out.teacher.push_back(
-        {"Area8", {westEnding.EnteredBy(f, westEnding.Of(car, bodyRear), true, 0)}});
-    out.teacher.push_back({"Area9", {stopping.EnteredBy(f, stopping.Of(car, bodyRear), true, 0)}});
-    out.teacher.push_back(
-        {"Area10", {lastTurn.EnteredBy(f, lastTurn.Of(car, bodyFront), false, 0)}});
+    auto enter = [&](const char* name, const PlanPose& q, engine::Vector3 point, float curvature,
+                     bool back, float reach) {
+        out.teacher.push_back({name, {q.EnteredBy(f, car, point, curvature, back, reach)}});
+    };
+    enter("Area1", at(p.stop, -kPromptBeforeStop), bodyFront, 0, false, 0);
+    enter("Area2", inTurn, rearRight, k, true, r);
+    enter("Area3", endingTurn, rearLeft, k, true, r);
+    enter("Area4", stopping, bodyRear, 0, true, 0);
+    enter("Area5", outTurn, frontLeft, -kOut, false, r);
+    enter("Area6", p.westStop, frontLeft, 0, false, r - kBeforeStop);
+    enter("Area7", westInTurn, rearLeft, -k, true, r);
+    enter("Area8", westEnding, bodyRear, -k, true, 0);
+    enter("Area9", stopping, bodyRear, 0, true, 0);
+    enter("Area10", lastTurn, bodyFront, kOut, false, 0);
     // Just past the exam's end area.
     out.teacher.push_back({"Area11", {lane(zEnd + 0.25f, zEnd + 0.75f)}});
 
@@ -192,14 +192,15 @@ ItemBuild GarageItem::Build(GroundKit& kit, const CourseFrame& f) {
                          {}});
     out.marks.push_back(
         {"floot_line_7", {GroundKit::Mark(f, {xMouth, xBack + lw, zG0 - lw, zG0})}, {}});
-    // The garage's front corners as the rear wheels pass nearest them, its back corners as
-    // each turn ends.
+    // The garage's front corners as the rear wheels come near them, its back corners as each
+    // turn ends.
     auto sight = [&](const PlanPose& q, engine::Vector2 point, bool right) {
         return MirrorSight{f.Point(point.x, point.y), q.RootIn(f, car), right};
     };
-    out.marks.push_back({"ui_mark_1", {}, sight(p.nearCorner, {xMouth, zG1}, true)});
+    out.marks.push_back({"ui_mark_1", {}, sight(p.nearCorner, {xMouth + kWatchedIn, zG1}, true)});
     out.marks.push_back({"ui_mark_2", {}, sight(p.turnEnd, {xBack, zG0}, false)});
-    out.marks.push_back({"ui_mark_3", {}, sight(p.westNearCorner, {xMouth, zG0}, false)});
+    out.marks.push_back(
+        {"ui_mark_3", {}, sight(p.westNearCorner, {xMouth + kWatchedIn, zG0}, false)});
     out.marks.push_back({"ui_mark_4", {}, sight(p.turnEnd, {xBack, zG1}, true)});
 
     out.extent = {xFar - 2, xBack + 2, 0, zEnd};

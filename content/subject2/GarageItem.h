@@ -35,7 +35,8 @@ class GarageItem {
     // lock into the lane westwards, on to the west stop; back to the second turn, full left
     // lock in, parked again; out with full right lock and on along the lane.
     struct Park {
-        float radius;
+        float radius;     // full lock backing, at the rear axle
+        float outRadius;  // full lock forwards
         PlanPose stop, turn, nearCorner, turnEnd, parked, outLock, west, westStop, westTurn,
             westNearCorner, lane;
     };

@@ -141,11 +141,11 @@ ItemBuild ParallelItem::Build(GroundKit& kit, const CourseFrame& f) {
     out.teacher.push_back({"Area1", {lane(zBack - 0.5f, zBack)}});
     out.teacher.push_back({"Area2", {lane(stopFront - kBeforeStop, stopFront + kAreaDepth)}});
     out.teacher.push_back({"Area3",
-                           {midLeftLock.EnteredBy(f, midLeftLock.Of(car, {-half, 0, wheelBack}),
+                           {midLeftLock.EnteredBy(f, car, {-half, 0, wheelBack}, -1 / p.radius,
                                                   true, car.wheelRadius)}});
     out.teacher.push_back(
         {"Area4",
-         {midOut.EnteredBy(f, midOut.Of(car, {half, 0, wheelFront}), false, car.wheelRadius)}});
+         {midOut.EnteredBy(f, car, {half, 0, wheelFront}, -1 / p.radius, false, car.wheelRadius)}});
     // Just past the exam's hand-over area, which ends the item.
     out.teacher.push_back({"Area5", {lane(z6 + kAreaDepth + 0.25f, z6 + kAreaDepth + 0.75f)}});
 

@@ -42,11 +42,16 @@ CourseFrame PlanPose::RootIn(const CourseFrame& f, const GroundCar& car) const {
     return f.At(r.x, r.y, heading);
 }
 
-AreaBox PlanPose::EnteredBy(const CourseFrame& f, Vector2 point, bool back, float reach) const {
-    // Narrow across the way, so that the point's own part of the car enters first.
-    constexpr float kAcross = 0.6f, kDepth = 0.5f;
-    const Vector2 c = point + Ahead() * ((back ? -1.0f : 1.0f) * (reach + kDepth * 0.5f));
-    return GroundKit::TurnedBox(f, c.x, c.y, heading, kAcross, kDepth, 0, GroundKit::kAreaHeight);
+AreaBox PlanPose::EnteredBy(const CourseFrame& f, const GroundCar& car, engine::Vector3 fromRoot,
+                            float curvature, bool back, float reach) const {
+    // Narrow across the point's way, so that the point's own part of the car enters first.
+    constexpr float kAcross = 0.6f, kDepth = 0.5f, kStep = 0.01f;
+    const Vector2 at = Of(car, fromRoot);
+    const Vector2 way =
+        (Rolled(back ? -kStep : kStep, curvature).Of(car, fromRoot) - at).normalized();
+    const Vector2 c = at + way * (reach + kDepth * 0.5f);
+    const float yaw = std::atan2(way.x, way.y) * Mathf::Rad2Deg;
+    return GroundKit::TurnedBox(f, c.x, c.y, yaw, kAcross, kDepth, 0, GroundKit::kAreaHeight);
 }
 
 MarkStrip PlanPose::Across(const CourseFrame& f, Vector2 point, float half) const {

@@ -23,9 +23,11 @@ struct PlanPose {
     // The root's pose in the world, for a frame.
     CourseFrame RootIn(const CourseFrame& f, const GroundCar& car) const;
 
-    // A check area that `point` of the car (a wheel, the body's end) enters as the car, rolling
-    // on from this pose (backwards when `back`), has gone `reach` metres further.
-    AreaBox EnteredBy(const CourseFrame& f, engine::Vector2 point, bool back, float reach) const;
+    // A check area that a point of the car (from its root: a wheel, the body's end) enters as
+    // the car, rolling on from this pose at `curvature` (backwards when `back`), has taken
+    // the point `reach` metres further along its own way.
+    AreaBox EnteredBy(const CourseFrame& f, const GroundCar& car, engine::Vector3 fromRoot,
+                      float curvature, bool back, float reach) const;
     // A floor mark through `point` across the car's heading, `half` metres either side.
     MarkStrip Across(const CourseFrame& f, engine::Vector2 point, float half) const;
 };

@@ -3,13 +3,10 @@
 // its area is entered), for the steering wheel at full right lock and back through the centre;
 // play held for exactly the spoken prompt; and the ends.
 
-#include <cmath>
 #include <string>
 
 #include "KeErCoachKit.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "game/cockpit/UI_Handle.h"
 #include "game/cockpit/UI_Power_Manual.h"
 #include "game/cockpit/UI_SteeringWheel.h"
@@ -183,33 +180,15 @@ TEST(CoachParking, ReverseParkingRunsItsFourteenStepsAndEndsWithNothingFlashing)
     EXPECT_TRUE(c->flashList.empty());
 }
 
-namespace {
-
-// Where `world` shows on a mirror picture (0..1 across and up it), through the rig's own
-// mirror camera and the picture's UV rectangle.
-Vector2 OnPicture(Camera* camera, const RawImage& picture, Vector3 world) {
-    const Vector4 clip = camera->projectionMatrix() *
-                         (camera->worldToCameraMatrix() * Vector4{world.x, world.y, world.z, 1});
-    const Vector2 uv{0.5f + 0.5f * clip.x / clip.w, 0.5f + 0.5f * clip.y / clip.w};
-    const Rect r = picture.uvRect();
-    return {(uv.x - r.x) / r.width, (uv.y - r.y) / r.height};
-}
-
-}  // namespace
-
 TEST(CoachParking, EachScreenMarkOutlinesItsCoursePointInItsMirrorAtThePlannedPose) {
     for (int item : {3, 4}) {
         SCOPED_TRACE(item);
         KeErCoachRig rig;
         rig.OpenCoached(item, true, content::kDefaultCarModel, false);
         KeErTeacherFrame* c = rig.Coach(item);
-        CarCamera* cams = rig.Car()->carCamera.get();
-        // The mirrors at their default setting.
-        cams->SetGlasses_Message(true, -DriveSceneController::kDefaultMirrorX,
-                                 DriveSceneController::kDefaultMirrorY);
-        cams->SetGlasses_Message(false, DriveSceneController::kDefaultMirrorX,
-                                 DriveSceneController::kDefaultMirrorY);
-        for (const std::string& e : rig.log.errors()) ADD_FAILURE() << e;
+        rig.DefaultMirrors();
+        for (const std::string& e : rig.log.errors())
+            ADD_FAILURE() << e;
         ASSERT_EQ(static_cast<int>(c->ui_marks.size()), c->screenMarkCount());
         for (int n = 1; n <= c->screenMarkCount(); ++n) {
             SCOPED_TRACE(n);
@@ -217,23 +196,13 @@ TEST(CoachParking, EachScreenMarkOutlinesItsCoursePointInItsMirrorAtThePlannedPo
             ASSERT_TRUE(plan.sight);
             GameObject* outline = c->ui_marks[static_cast<size_t>(n - 1)].get();
             ASSERT_NE(outline, nullptr);
-            const bool right = plan.sight->rightMirror;
-            RawImage* picture = (right ? rig.Hud()->rawImg_right : rig.Hud()->rawImg_left).get();
-            ASSERT_EQ(outline->transform()->parent()->gameObject(), picture->gameObject());
             // The car where the drive plans it.
             rig.Car()->transform()->SetPositionAndRotation(
                 plan.sight->car.origin, Quaternion::Euler(0, plan.sight->car.heading, 0));
-            const Vector2 at = OnPicture((right ? cams->camera_right : cams->camera_left).get(),
-                                         *picture, plan.sight->point);
-            const Rect shown = static_cast<RectTransform*>(picture->transform())->rect();
-            auto* box = static_cast<RectTransform*>(outline->transform());
-            const Vector2 centre = box->anchorMin(), half = box->sizeDelta() * 0.5f;
-            EXPECT_GE(at.x, 0);
-            EXPECT_LE(at.x, 1);
-            EXPECT_GE(at.y, 0);
-            EXPECT_LE(at.y, 1);
-            EXPECT_LE(std::fabs(at.x - centre.x) * shown.width, half.x) << at.x << " " << centre.x;
-            EXPECT_LE(std::fabs(at.y - centre.y) * shown.height, half.y) << at.y << " " << centre.y;
+            EXPECT_EQ(outline->transform()->parent()->gameObject(),
+                      (plan.sight->rightMirror ? rig.Hud()->rawImg_right : rig.Hud()->rawImg_left)
+                          ->gameObject());
+            EXPECT_TRUE(rig.Outlines(item, n, plan.sight->point));
         }
     }
 }
