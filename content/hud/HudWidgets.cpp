@@ -21,8 +21,10 @@ namespace content {
 namespace {
 
 const Color kPlate{0.06f, 0.08f, 0.11f, 0.8f};
-constexpr float kStripHeight = 160;
-constexpr float kStripTitle = 48;
+// The title holds two lines: gear shifting's title carries its speeds on a second line.
+constexpr float kStripTitle = 64;
+constexpr int kStripTitleFont = 22;
+constexpr float kStripHeight = kStripTitle + kExamStepCell.y + 16;
 
 // One lamp widget: three lamps stacked red over yellow over green, the digits under them.
 UI_Numb* BuildNumb(RectTransform* parent, const HudSprites& s, int head, float x) {
@@ -54,10 +56,12 @@ UI_Numb* BuildNumb(RectTransform* parent, const HudSprites& s, int head, float x
 
 UI_ExamStep* BuildExamStep(RectTransform* parent, const HudSprites& s) {
     ConstructionBatch batch;
-    RectTransform* root = PlaceRect("ExamStep", parent, kTop, {0, -300}, {630, kStripHeight});
+    // Its top edge sits just under the minimap.
+    RectTransform* root =
+        PlaceRect("ExamStep", parent, kTop, {0, -220 - kStripHeight / 2}, {630, kStripHeight});
     Panel(root, kPlate);
-    Label(PlaceRect("text_Title", root, kTop, {0, -4}, {600, kStripTitle}), "",
-          {28, Color::white(), TextAnchor::MiddleCenter});
+    Label(PlaceRect("text_Title", root, kTop, {0, -4}, {610, kStripTitle}), "",
+          {kStripTitleFont, Color::white(), TextAnchor::MiddleCenter});
     RectTransform* cells = FillRect("Group", root);
     cells->SetOffsetMax({-15, -kStripTitle});
     cells->SetOffsetMin({15, 8});

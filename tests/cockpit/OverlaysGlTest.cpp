@@ -25,6 +25,7 @@
 #include "game/cockpit/UI_StepQuestion.h"
 #include "game/cockpit/UI_Tutorial_Step.h"
 #include "tools/GlShot.h"
+#include "tools/GlTestWindow.h"
 
 using namespace drivescenetest;
 
@@ -35,22 +36,12 @@ class CockpitGl : public ::testing::TestWithParam<bool> {
     bool portrait() const { return GetParam(); }
 
     void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (run under xvfb-run)";
-        WindowOptions wo;
-        wo.width = portrait() ? 540 : 960;
-        wo.height = portrait() ? 1170 : 540;
-        wo.hidden = true;
-        wo.vsync = false;
-        std::string error;
-        window_ = Window::Open(wo, &error);
-        if (!window_) GTEST_SKIP() << "no GL context: " << error;
         EventCenter::Instance().Clear();
         rt_ = std::make_unique<Runtime>();
-        auto backend = window_->CreateRenderBackend();
-        ASSERT_NE(backend, nullptr);
-        rt_->AddSystem(std::make_unique<RenderSystem>(std::move(backend)));
-        rt_->System<RenderSystem>().backend().SetKeepScreen(true);  // pictures are read back
-        window_->AttachScreen(rt_->System<ScreenSystem>());
+        if (std::string why =
+                OpenGlWindow(*rt_, portrait() ? 540 : 960, portrait() ? 1170 : 540, true, window_);
+            !why.empty())
+            GTEST_SKIP() << why;
         content::RegisterScenes(rt_->scenes());
         Run(2);
         ScreenOrientationDetector::Instance()->RotationScreen(portrait());

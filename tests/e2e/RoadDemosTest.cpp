@@ -14,6 +14,7 @@
 #include "game/subject3/Z_Teacher_K316.h"
 #include "subject3/RoadItemKit.h"
 #include "tools/GlShot.h"
+#include "tools/GlTestWindow.h"
 
 using namespace roaditemtest;
 
@@ -49,18 +50,10 @@ struct GlDrive {
     std::unique_ptr<Runtime> rt;
 
     bool Open(std::string& error) {
-        WindowOptions wo;
-        wo.width = 960;
-        wo.height = 540;
-        wo.hidden = true;
-        wo.vsync = false;
-        window = Window::Open(wo, &error);
-        if (!window) return false;
         EventCenter::Instance().Clear();
         rt = std::make_unique<Runtime>();
-        rt->AddSystem(std::make_unique<RenderSystem>(window->CreateRenderBackend()));
-        rt->System<RenderSystem>().backend().SetKeepScreen(true);
-        window->AttachScreen(rt->System<ScreenSystem>());
+        error = OpenGlWindow(*rt, 960, 540, true, window);
+        if (!error.empty()) return false;
         content::RegisterScenes(rt->scenes());
         return true;
     }
@@ -120,7 +113,7 @@ TEST(RenderGl, TheUTurnMidTurnAndThePullOverAtTheKerb) {
         SCOPED_TRACE(m.file);
         GlDrive gl;
         std::string error;
-        if (!gl.Open(error)) GTEST_SKIP() << "no GL context: " << error;
+        if (!gl.Open(error)) GTEST_SKIP() << error;
         RoadDemoFrame* demo = gl.Demonstrate(m.item);
         ASSERT_TRUE(demo);
         ASSERT_TRUE(gl.RunUntil([&] { return m.reached(demo); }, kWatchdog));

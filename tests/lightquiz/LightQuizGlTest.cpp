@@ -18,6 +18,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Render.h"
+#include "tools/GlTestWindow.h"
 
 namespace lightquiztest {
 namespace {
@@ -39,22 +40,11 @@ struct Picture {
 class LightQuizGl : public ::testing::Test {
   protected:
     void Open(bool portrait) {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (run under xvfb-run)";
-        WindowOptions wo;
-        wo.width = portrait ? 540 : 1280;
-        wo.height = portrait ? 960 : 720;
-        wo.hidden = true;
-        wo.vsync = false;
-        std::string error;
-        window_ = Window::Open(wo, &error);
-        if (!window_) GTEST_SKIP() << "no GL context: " << error;
+        const int width = portrait ? 540 : 1280, height = portrait ? 960 : 720;
         rig_ = std::make_unique<QuizRig>(portrait, false);
-        auto backend = window_->CreateRenderBackend();
-        ASSERT_NE(backend, nullptr);
-        rig_->rt.AddSystem(std::make_unique<RenderSystem>(std::move(backend)));
-        rig_->rt.System<RenderSystem>().backend().SetKeepScreen(true);  // pictures are read back
-        window_->AttachScreen(rig_->rt.System<ScreenSystem>());
-        rig_->input->SetScreenSize(static_cast<float>(wo.width), static_cast<float>(wo.height));
+        if (std::string why = OpenGlWindow(rig_->rt, width, height, true, window_); !why.empty())
+            GTEST_SKIP() << why;
+        rig_->input->SetScreenSize(static_cast<float>(width), static_cast<float>(height));
         rig_->Build(portrait);
         rig_->rt.RunFrames(5);
     }

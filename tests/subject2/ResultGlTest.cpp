@@ -13,6 +13,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Render.h"
 #include "tools/GlShot.h"
+#include "tools/GlTestWindow.h"
 
 using namespace keertest;
 
@@ -21,20 +22,11 @@ namespace {
 constexpr int kWidth = 960, kHeight = 540;
 
 TEST(KeErGl, AFailedReverseParkingShowsItsResultAndTrackPicture) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (run under xvfb-run)";
-    WindowOptions wo;
-    wo.width = kWidth;
-    wo.height = kHeight;
-    wo.hidden = true;
-    wo.vsync = false;
-    std::string error;
-    std::unique_ptr<Window> window = Window::Open(wo, &error);
-    if (!window) GTEST_SKIP() << "no GL context: " << error;
+    std::unique_ptr<Window> window;
     {
         KeErExamRig rig(Vector2{kWidth, kHeight});
-        rig.rt.AddSystem(std::make_unique<RenderSystem>(window->CreateRenderBackend()));
-        rig.rt.System<RenderSystem>().backend().SetKeepScreen(true);  // the picture is read back
-        window->AttachScreen(rig.rt.System<ScreenSystem>());
+        if (std::string why = OpenGlWindow(rig.rt, kWidth, kHeight, true, window); !why.empty())
+            GTEST_SKIP() << why;
         rig.Open(4, true, true);
         GarageRun run(rig);
         run.Run({.deeper = 0.6f});

@@ -22,6 +22,7 @@
 #include "game/cockpit/UI_StepQuestion.h"
 #include "game/subject3/Z_Tutorial_KeSan.h"
 #include "tools/GlShot.h"
+#include "tools/GlTestWindow.h"
 
 using namespace drivescenetest;
 
@@ -30,22 +31,10 @@ namespace {
 class QuizCockpitGl : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (run under xvfb-run)";
-        WindowOptions wo;
-        wo.width = 960;
-        wo.height = 540;
-        wo.hidden = true;
-        wo.vsync = false;
-        std::string error;
-        window_ = Window::Open(wo, &error);
-        if (!window_) GTEST_SKIP() << "no GL context: " << error;
         EventCenter::Instance().Clear();
         rt_ = std::make_unique<Runtime>();
-        auto backend = window_->CreateRenderBackend();
-        ASSERT_NE(backend, nullptr);
-        rt_->AddSystem(std::make_unique<RenderSystem>(std::move(backend)));
-        rt_->System<RenderSystem>().backend().SetKeepScreen(true);
-        window_->AttachScreen(rt_->System<ScreenSystem>());
+        if (std::string why = OpenGlWindow(*rt_, 960, 540, true, window_); !why.empty())
+            GTEST_SKIP() << why;
         content::RegisterScenes(rt_->scenes());
         Run(2);
     }

@@ -12,27 +12,36 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Render.h"
 
+// Opens a hidden `width` x `height` GL window into `window` and makes `rt` draw through it;
+// `keepScreen` keeps each frame for the tests that read pictures back. Empty on success, else
+// the reason, for the test to skip with. `rt` must go before `window` does.
+inline std::string OpenGlWindow(engine::Runtime& rt, int width, int height, bool keepScreen,
+                                std::unique_ptr<engine::Window>& window) {
+    if (!std::getenv("DISPLAY")) return "no X display (run under xvfb-run)";
+    engine::WindowOptions wo;
+    wo.width = width;
+    wo.height = height;
+    wo.hidden = true;
+    wo.vsync = false;
+    std::string error;
+    window = engine::Window::Open(wo, &error);
+    if (!window) return "no GL context: " + error;
+    auto backend = window->CreateRenderBackend();
+    if (!backend) return "no GL backend";
+    rt.AddSystem(std::make_unique<engine::RenderSystem>(std::move(backend)));
+    rt.System<engine::RenderSystem>().backend().SetKeepScreen(keepScreen);
+    window->AttachScreen(rt.System<engine::ScreenSystem>());
+    return {};
+}
+
 struct GlTestWindow {
     std::unique_ptr<engine::Window> window;
     std::unique_ptr<engine::Runtime> rt;
 
     // Empty on success, else the reason.
     std::string Open() {
-        if (!std::getenv("DISPLAY")) return "no X display (run under xvfb-run)";
-        engine::WindowOptions wo;
-        wo.width = 64;
-        wo.height = 64;
-        wo.hidden = true;
-        wo.vsync = false;
-        std::string error;
-        window = engine::Window::Open(wo, &error);
-        if (!window) return "no GL context: " + error;
         rt = std::make_unique<engine::Runtime>();
-        auto backend = window->CreateRenderBackend();
-        if (!backend) return "no GL backend";
-        rt->AddSystem(std::make_unique<engine::RenderSystem>(std::move(backend)));
-        window->AttachScreen(rt->System<engine::ScreenSystem>());
-        return {};
+        return OpenGlWindow(*rt, 64, 64, false, window);
     }
     // Everything drawn goes before the context does.
     void Close() {
