@@ -8,6 +8,7 @@
 // the entry half and of the far half; the exam's ten areas and the coaching's eleven.
 
 #include "content/subject2/GroundKit.h"
+#include "content/subject2/PlanPose.h"
 
 namespace content {
 
@@ -19,6 +20,28 @@ class GarageItem {
     static Sizes SizesFor(const GroundCar& car) {
         return {1.5f * car.length, car.width + 0.6f, car.length + 0.7f, 1.5f * car.length};
     }
+    // Where the lines lie in the item's frame, between their inner edges: across, the lane's
+    // far edge, the mouth line (from xMouth, `lw` wide), the garage's inside from xIn to its
+    // back line at xBack; along, the west control line, the garage from zG0 to zG1, the east
+    // control line, the lane's end.
+    struct Layout {
+        float lw, xFar, xMouth, xIn, xBack, zWest, zG0, zG1, zEast, zEnd, zMid;
+    };
+    static Layout LayoutFor(const GroundCar& car, const TestGroundDesc& desc);
+
+    // The coached reverse parking, for the rear axle: along the lane past the east control line
+    // to the stop; back straight to the turn; full right lock through 90 degrees into the
+    // garage's middle, straight back to parked; forward to where the turn ended, full left
+    // lock into the lane westwards, on to the west stop; back to the second turn, full left
+    // lock in, parked again; out with full right lock and on along the lane.
+    struct Park {
+        float radius;     // full lock backing, at the rear axle
+        float outRadius;  // full lock forwards
+        PlanPose stop, turn, nearCorner, turnEnd, parked, outLock, west, westStop, westTurn,
+            westNearCorner, lane;
+    };
+    static Park PlanPark(const GroundCar& car, const TestGroundDesc& desc);
+
     static ItemBuild Build(GroundKit& kit, const CourseFrame& frame);
 };
 

@@ -36,6 +36,10 @@ GroundCar GroundCar::From(const CarModel& m) {
             m.wheelRadius,   MarkPlaces(RigDimensions(m))};
 }
 
+float GroundCar::TurnRadius(float degrees, float above) const {
+    return above * (wheelBase / std::tan(degrees * engine::Mathf::Deg2Rad) + track * 0.5f);
+}
+
 GroundKit::GroundKit(const TestGroundDesc& d, const GroundCar& c, PaintBatch& p,
                      engine::Transform* s)
     : desc(d), car(c), paint(p), solids(s) {

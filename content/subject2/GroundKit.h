@@ -33,6 +33,11 @@ struct GroundCar {
     float RootToBumper() const { return wheelBase * 0.5f + frontOverhang; }
     float RootToBody() const { return RootToBumper() - kBodyBehindBumper; }
     float RootToRear() const { return wheelBase * 0.5f + rearOverhang; }
+    // The front wheels' full lock (the inner wheel's angle), degrees.
+    static constexpr float kLockDegrees = 38;
+    // The radius the rear axle's middle turns on with the inner front wheel at `degrees`,
+    // `above` times the geometry's (the real car turns a little wider).
+    float TurnRadius(float degrees, float above = 1) const;
 
     static GroundCar From(const CarModel& m);
 };
@@ -52,16 +57,22 @@ struct AreaPlan {
     int layer = 0;
 };
 
-// A coaching mark: flat strips on the floor (world ends on the surface), or posts standing at
-// points; built switched off.
+// A coaching mark: flat strips on the floor (world ends on the surface), built switched off;
+// or, for an outline on a mirror picture, the course point it shows with the car's planned
+// root pose and the mirror the learner looks in.
 struct MarkStrip {
     engine::Vector3 from, to;
     float width;
 };
+struct MirrorSight {
+    engine::Vector3 point;
+    CourseFrame car;
+    bool rightMirror = false;
+};
 struct MarkPlan {
     std::string name;
     std::vector<MarkStrip> strips;
-    std::vector<engine::Vector3> posts;  // world feet of the posts
+    std::optional<MirrorSight> sight;
 };
 
 struct ItemBuild {

@@ -20,10 +20,9 @@ constexpr float kCoachLineHalf = 0.6f;
 RightAngleItem::TurnPlan RightAngleItem::PlanTurn(const GroundCar& c, float above) {
     // Full lock of the inner front wheel; the tyres' half width and their reach ahead of the
     // axle at the outer front corner.
-    constexpr float kLock = 38, kTyreHalf = 0.095f, kTyreReach = 0.31f;
+    constexpr float kTyreHalf = 0.095f, kTyreReach = 0.31f;
     const float w = RoadWidth(c), h = w * 0.5f, zi = 1.5f * c.length;
-    const float r =
-        above * (c.wheelBase / std::tan(kLock * engine::Mathf::Deg2Rad) + c.track * 0.5f);
+    const float r = c.TurnRadius(GroundCar::kLockDegrees, above);
     const float rIn = r - c.track * 0.5f - kTyreHalf;
     const float outX = r + c.track * 0.5f + kTyreHalf;
     const float rOut = std::hypot(outX, c.wheelBase + kTyreReach);

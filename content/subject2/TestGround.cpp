@@ -39,8 +39,6 @@ constexpr float kGroundThickness = 1.0f;
 constexpr float kMinimapAspect = 460.0f / 280.0f;
 constexpr float kCameraHeight = 60.0f;
 constexpr float kCameraMargin = 1.15f;
-// Screen marks are posts this high and thick.
-constexpr float kMarkPostHeight = 0.8f, kMarkPostSize = 0.12f;
 
 Transform* Child(Transform* parent, std::string_view name) {
     if (Transform* t = parent->Find(name)) return t;
@@ -70,7 +68,11 @@ void BuildAreaPlan(const AreaPlan& plan, Transform* parent) {
     go->SetActive(plan.active);
 }
 
-void BuildMark(const MarkPlan& plan, Transform* parent, const GroundKit& kit) {
+void PlacePose(Transform* t, const CourseFrame& pose) {
+    t->SetPositionAndRotation(pose.origin, Quaternion::Euler(0, pose.heading, 0));
+}
+
+void BuildMark(const MarkPlan& plan, Transform* parent) {
     GameObject* go = GameObject::Create(plan.name, parent);
     if (!plan.strips.empty()) {
         PaintBatch paint;
@@ -80,12 +82,15 @@ void BuildMark(const MarkPlan& plan, Transform* parent, const GroundKit& kit) {
             paint.Strip(p, s.from, s.to, s.width * 1.4f);
         paint.Build(go->transform());
     }
-    for (Vector3 foot : plan.posts) {
-        GameObject* post =
-            engine::CreatePrimitive(engine::PrimitiveType::Box, "Post", go->transform());
-        post->transform()->SetPosition(foot + Vector3{0, kMarkPostHeight * 0.5f, 0});
-        post->transform()->SetLocalScale({kMarkPostSize, kMarkPostHeight, kMarkPostSize});
-        post->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(kit.markPaint);
+    // The course point, and under it where the car's root stands with the mirror camera the
+    // outline is for.
+    if (plan.sight) {
+        go->transform()->SetPosition(plan.sight->point);
+        Transform* car =
+            GameObject::Create(plan.sight->rightMirror ? kRightMirrorSight : kLeftMirrorSight,
+                               go->transform())
+                ->transform();
+        PlacePose(car, plan.sight->car);
     }
     go->SetActive(false);
 }
@@ -93,10 +98,6 @@ void BuildMark(const MarkPlan& plan, Transform* parent, const GroundKit& kit) {
 Transform* PoseChild(Transform* parent, int index) {
     if (index < parent->childCount()) return parent->GetChild(index);
     return GameObject::Create("Pos" + std::to_string(index + 1), parent)->transform();
-}
-
-void PlacePose(Transform* t, const CourseFrame& pose) {
-    t->SetPositionAndRotation(pose.origin, Quaternion::Euler(0, pose.heading, 0));
 }
 
 // An orthographic camera straight above the item, its long side across the picture.
@@ -205,7 +206,7 @@ BuiltTestGround BuildTestGround(const TestGroundDesc& desc, const GroundCar& car
                 for (const AreaPlan& a : item.teacher)
                     BuildAreaPlan({a.name, a.boxes, false}, teacher);
                 for (const MarkPlan& m : item.marks)
-                    BuildMark(m, teacher, kit);
+                    BuildMark(m, teacher);
             }
             if (Transform* train = left ? parents.trainLeft : parents.trainRight) {
                 const AreaBox box = item.training;

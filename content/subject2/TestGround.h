@@ -8,7 +8,9 @@
 //   exam[k]/left|right/Area1..N (the hill also Area_stop30cm, Area_stopBack50cm,
 //                      Area_stopFront50cm, Area_stopOut, and Area_Left, a plain trigger on
 //                      the road-edge layer); exam[4]/left|right/SpacePos, the aid's pose
-//   teacher[k]/Area1..N, floot_line_1.., ui_mark_1..    the coaching's, on the left course
+//   teacher[k]/Area1..N, floot_line_1.., ui_mark_1..    the coaching's, on the left course;
+//                      ui_mark_k stands on its course point, its child Camera_L or Camera_R
+//                      where the car's root stands when that mirror shows the point
 //   trainLeft|trainRight/Area<k+1>                     one training area per item
 //   posesLeft|posesRight/<k>                           start poses (children reused if there)
 //   camerasLeft|camerasRight/<k>                       orthographic minimap cameras
@@ -46,6 +48,10 @@ struct BuiltTestGround {
     // items[side][k]: side 0 the left course, 1 the right one.
     std::array<std::array<ItemBuild, kTestGroundItemCount>, 2> items;
 };
+
+// The children of a screen mark that name its mirror.
+inline constexpr const char* kLeftMirrorSight = "Camera_L";
+inline constexpr const char* kRightMirrorSight = "Camera_R";
 
 // The path of the test ground file under the assets.
 inline constexpr const char* kTestGroundFile = "courses/keer.json";

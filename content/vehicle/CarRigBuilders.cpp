@@ -1,6 +1,7 @@
 #include "content/vehicle/CarRigBuilders.h"
 
 #include "content/vehicle/DriverFigure.h"
+#include "content/vehicle/MirrorView.h"
 
 #include <string>
 
@@ -91,7 +92,6 @@ CarCamera* BuildCarCameraRig(Transform* car, const CarRigDimensions& dims) {
     Transform* rig = rigObject->transform();
     const Vector3 o = dims.origin;
     const float halfLength = dims.length * 0.5f;
-    const float halfWidth = dims.width * 0.5f;
 
     // Driver's eye; the seat moves the camera under it.
     GameObject* first = Child(rig, "FirstPos", o + dims.eye);
@@ -124,14 +124,13 @@ CarCamera* BuildCarCameraRig(Transform* car, const CarRigDimensions& dims) {
     AddCamera(settlement, 50.0f, 0.3f);
 
     // Mirror cameras look back from the mirror housings; their own turn is the adjustment.
-    const float mirrorY = o.y + dims.height * 0.7f;
-    const float mirrorZ = o.z + dims.wheelBase * 0.5f - 0.85f;
-    GameObject* left = Child(rig, "LeftPos", Vector3(o.x - halfWidth - 0.1f, mirrorY, mirrorZ),
-                             Vector3(0, 180.0f, 0));
-    AddCamera(Child(left->transform(), "Camera_L", Vector3::zero()), 35.0f, 0.05f);
-    GameObject* right = Child(rig, "RightPos", Vector3(o.x + halfWidth + 0.1f, mirrorY, mirrorZ),
-                              Vector3(0, 180.0f, 0));
-    AddCamera(Child(right->transform(), "Camera_R", Vector3::zero()), 35.0f, 0.05f);
+    const Vector3 holderTurn(0, MirrorView::kHolderYaw, 0);
+    GameObject* left = Child(rig, "LeftPos", MirrorView::HolderPosition(dims, true), holderTurn);
+    AddCamera(Child(left->transform(), "Camera_L", Vector3::zero()), MirrorView::kFieldOfView,
+              MirrorView::kNearClip);
+    GameObject* right = Child(rig, "RightPos", MirrorView::HolderPosition(dims, false), holderTurn);
+    AddCamera(Child(right->transform(), "Camera_R", Vector3::zero()), MirrorView::kFieldOfView,
+              MirrorView::kNearClip);
 
     return rigObject->AddComponent<CarCamera>();
 }
@@ -261,15 +260,14 @@ CarMarkPlaces MarkPlaces(const CarRigDimensions& dims) {
     // The bonnet's top and the windscreen's foot, as the driver sees them.
     const float bonnet = 0.97f;
     const float screenFoot = dims.length * 0.25f - 0.2f;
-    const float mirrorFoot = dims.height * 0.7f - 0.08f;
-    const float mirrorZ = dims.wheelBase * 0.5f - 0.85f;
-    const float mirrorX = -halfWidth - 0.1f;
+    // The left mirror's lower edge, under its camera.
+    const float mirrorFoot = 0.08f;
     const Vector3 o = dims.origin, eye = dims.eye;
     CarMarkPlaces p;
     p.steer = o + eye + Vector3(0, -0.22f, 0.42f);
     p.yugua = o + Vector3(eye.x, bonnet, screenFoot);
     p.frontL = o + Vector3(-halfWidth + 0.05f, bonnet, halfLength - 0.1f);
-    p.grassL = o + Vector3(mirrorX, mirrorFoot, mirrorZ);
+    p.grassL = MirrorView::HolderPosition(dims, true) - Vector3(0, mirrorFoot, 0);
     p.carHead = o + Vector3(0, bonnet, halfLength - 0.05f);
     p.carL = o + Vector3(-halfWidth - 0.005f, bonnet, 0);
     return p;

@@ -10,8 +10,10 @@
 #include "game/cockpit/UI_Handle.h"
 #include "game/cockpit/UI_Power_Manual.h"
 #include "game/cockpit/UI_SteeringWheel.h"
+#include "game/frame/DriveSceneController.h"
 #include "game/subject2/Z_Teacher_KeEr_CFTC.h"
 #include "game/subject2/Z_Teacher_KeEr_DCRK.h"
+#include "game/vehicle/CarCamera.h"
 
 using namespace keertest;
 using drivescenetest::DriveSceneRig;
@@ -176,4 +178,31 @@ TEST(CoachParking, ReverseParkingRunsItsFourteenStepsAndEndsWithNothingFlashing)
     EXPECT_EQ(rig.Hint(), p[13]);
     EXPECT_TRUE(c->bl_flash);
     EXPECT_TRUE(c->flashList.empty());
+}
+
+TEST(CoachParking, EachScreenMarkOutlinesItsCoursePointInItsMirrorAtThePlannedPose) {
+    for (int item : {3, 4}) {
+        SCOPED_TRACE(item);
+        KeErCoachRig rig;
+        rig.OpenCoached(item, true, content::kDefaultCarModel, false);
+        KeErTeacherFrame* c = rig.Coach(item);
+        rig.DefaultMirrors();
+        for (const std::string& e : rig.log.errors())
+            ADD_FAILURE() << e;
+        ASSERT_EQ(static_cast<int>(c->ui_marks.size()), c->screenMarkCount());
+        for (int n = 1; n <= c->screenMarkCount(); ++n) {
+            SCOPED_TRACE(n);
+            const content::MarkPlan& plan = rig.FloorLine(item, "ui_mark_" + std::to_string(n));
+            ASSERT_TRUE(plan.sight);
+            GameObject* outline = c->ui_marks[static_cast<size_t>(n - 1)].get();
+            ASSERT_NE(outline, nullptr);
+            // The car where the drive plans it.
+            rig.Car()->transform()->SetPositionAndRotation(
+                plan.sight->car.origin, Quaternion::Euler(0, plan.sight->car.heading, 0));
+            EXPECT_EQ(outline->transform()->parent()->gameObject(),
+                      (plan.sight->rightMirror ? rig.Hud()->rawImg_right : rig.Hud()->rawImg_left)
+                          ->gameObject());
+            EXPECT_TRUE(rig.Outlines(item, n, plan.sight->point));
+        }
+    }
 }

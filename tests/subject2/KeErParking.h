@@ -31,7 +31,9 @@ class ParkingLearner {
     content::GroundCar car;
     KeErExamFrame* judge;
 
-    bool Ended() const { return judge->ended(); }
+    // Off once the judge's result is in and the drive goes on without it.
+    bool watchJudge = true;
+    bool Ended() const { return watchJudge && judge->ended(); }
     Vector2 Local() const { return LocalOf(frame, d.Rear()); }
     float Heading() const { return LocalHeading(frame, d.Car()); }
     // A wheel angle in the item's sense (right positive) as the world's.
@@ -69,6 +71,20 @@ class ParkingLearner {
             d.HandBrake(false);
         }
         Roll(pedal);
+    }
+    // A stop inside a manoeuvre that judges nothing: the brake button pressed while rolling
+    // (outside the bay or garage), the automatic car's brake slider.
+    void QuickStop() {
+        if (d.manual()) {
+            d.StopWithBrake();
+            d.BrakeUp();
+        } else {
+            // The hand brake stops it short; the brake slider then holds it.
+            d.HandBrake(true);
+            d.WaitStanding();
+            d.Pedal(0);
+            d.HandBrake(false);
+        }
     }
     void WheelTo(float angle) { d.Wheel(Side(angle), kSwing); }
     // A stop before any parking manoeuvre: the brake button, or the automatic car's hand
@@ -288,20 +304,6 @@ struct GarageRun : ParkingLearner {
     Z_Exam_DCRK* Judge() { return static_cast<Z_Exam_DCRK*>(judge); }
     // The automatic car creeps too fast to stop on the spot with its brake slider.
     float slowPedal() const { return d.manual() ? kManoeuvre : 0.5f; }
-    // A stop inside a manoeuvre that judges nothing: the brake button before the car is in
-    // the garage, the automatic car's brake slider.
-    void QuickStop() {
-        if (d.manual()) {
-            d.StopWithBrake();
-            d.BrakeUp();
-        } else {
-            // The hand brake stops it short; the brake slider then holds it.
-            d.HandBrake(true);
-            d.WaitStanding();
-            d.Pedal(0);
-            d.HandBrake(false);
-        }
-    }
     // The second entry mirrors the first about the garage's middle.
     float Mirror(float z) const { return 2 * lines.zMid - z; }
 

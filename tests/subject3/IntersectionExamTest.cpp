@@ -33,16 +33,6 @@ std::string Joined(const std::vector<int>& texts) {
     return out;
 }
 
-// Points of an arc about `c` of radius `r` from compass angle `from` to `to` (degrees, the
-// angle of a point seen from the centre: 0 north, 90 east).
-void Arc(std::vector<Vector3>& out, Vector3 c, float r, float from, float to) {
-    const int steps = 8;
-    for (int i = 0; i <= steps; ++i) {
-        const float a = (from + (to - from) * static_cast<float>(i) / steps) * Mathf::Deg2Rad;
-        out.push_back(P(c.x + r * std::sin(a), c.z + r * std::cos(a)));
-    }
-}
-
 struct Item {
     int number;
     const char* junction;

@@ -38,6 +38,7 @@
 #include "game/course/CarPosMsg.h"
 #include "game/subject3/RoadDemoFrame.h"
 #include "game/subject3/RoadJudgeFrame.h"
+#include "subject3/CourseDriver.h"
 
 namespace roaditemtest {
 
@@ -112,19 +113,8 @@ struct RoadItemRig : DriveSceneRig {
     // Steps frames until `done` holds; false (and a test failure) when the watchdog runs out.
     bool RunUntil(const std::function<bool()>& done, double limit = kWatchdog,
                   const char* what = "the run") {
-        const double end = Time::time() + limit;
-        while (!done()) {
-            if (Time::time() >= end || (Time::timeScale() == 0 && !done())) {
-                if (Time::timeScale() == 0) {
-                    ADD_FAILURE() << what << ": play froze first";
-                } else {
-                    ADD_FAILURE() << what << ": not done after " << limit << " s of game time";
-                }
-                return false;
-            }
-            rt.Step();
-        }
-        return true;
+        return RunFramesUntil(rt, done, limit, what,
+                              [](const std::string& why) { ADD_FAILURE() << why; });
     }
     bool Frozen() const { return Time::timeScale() == 0; }
 
@@ -212,67 +202,14 @@ struct LaneKeeper : Component {
     }
 };
 
-class ScriptedLearner {
+// The learner of the road-item tests: the cockpit's hands on the rig's item.
+class ScriptedLearner : public CockpitHands {
   public:
-    explicit ScriptedLearner(RoadItemRig& rig) : rig_(rig) {
-        UI_Panel_Control* hud = rig.Hud();
-        wheel_ = hud->uI_SteeringWheel.get();
-        manual_ = hud->uI_Power_Manual.get();
-        auto_ = hud->uI_Power_Auto.get();
-        isC1_ = rig.Info().isC1;
+    explicit ScriptedLearner(RoadItemRig& rig) : CockpitHands(rig.rt, *rig.input), rig_(rig) {
         keeper_ = GameObject::Create("ScriptedLearner")->AddComponent<LaneKeeper>();
         keeper_->wheel = wheel_;
         keeper_->car = rig.Car();
     }
-
-    bool manual() const { return isC1_; }
-    CarController* Car() { return rig_.Car(); }
-
-    void Tap(Component* c, int finger = 1) { rig_.Tap(finger, DriveSceneRig::Centre(c)); }
-    void LookLeft() { Tap(rig_.HudKeSan()->btn_LookAt_L.get()); }
-    void LookRight() { Tap(rig_.HudKeSan()->btn_LookAt_R.get()); }
-    // -1 left, 0 off, 1 right, on the stalk.
-    void Signal(int s) {
-        Tap((s < 0 ? wheel_->btn_left : s > 0 ? wheel_->btn_right : wheel_->btn_off).get(), 5);
-    }
-    void Throttle(float v) {
-        SetSlider(isC1_ ? manual_->keSan_go.get() : auto_->keSan_go.get(), v);
-    }
-    void Clutch(float v) { SetSlider(manual_->clutch.get(), v); }
-    void BrakeSlider(float v) { SetSlider(auto_->stop.get(), v); }
-
-    // A light touch of the brake: the manual button held for `seconds`, or the automatic
-    // slider pushed down to `depth` and let back up.
-    void TapBrake(double seconds = 0.2, float depth = 0.5f) {
-        if (isC1_) {
-            rig_.input->TouchDown(4, DriveSceneRig::Centre(manual_->stop.get()));
-            rig_.rt.RunFor(seconds);
-            rig_.input->TouchUp(4);
-            rig_.rt.Step();
-            Clutch(1);
-        } else {
-            const float rest = auto_->stop->value;
-            BrakeSlider(depth);
-            rig_.rt.RunFor(seconds);
-            BrakeSlider(rest);
-        }
-    }
-
-    // Taps gate `gate` of the lever (manual 0..4 first to fifth, 5 R, 6 N; automatic 0 P, 1 R,
-    // 2 N, 3 D) and waits for the gear; a manual car presses the clutch first and lets it up
-    // again after.
-    void Gear(int gate) {
-        if (isC1_) Clutch(0);
-        UI_Gears_Hand* hand = isC1_ ? manual_->garsHand.get() : nullptr;
-        UI_Gears_Auto* autoLever = isC1_ ? nullptr : auto_->garsAuto.get();
-        Button* b = isC1_ ? hand->btnList[static_cast<size_t>(gate)].get()
-                          : autoLever->btnList[static_cast<size_t>(gate)].get();
-        Tap(b, 2);
-        rig_.rt.RunFor(0.5);
-        if (isC1_) Clutch(1);
-    }
-    // The manual car's fastest gear, or D.
-    void TopGear() { Gear(isC1_ ? 4 : 3); }
 
     // Until a single item's judge checks and its drive-off has ended, the pedals the
     // learner's own again.
@@ -312,17 +249,8 @@ class ScriptedLearner {
     }
 
   private:
-    void SetSlider(UI_Slider* s, float v) {
-        s->slider->SetValue(v);
-        rig_.rt.Step();
-    }
-
     RoadItemRig& rig_;
-    UI_SteeringWheel* wheel_ = nullptr;
-    UI_Power_Manual* manual_ = nullptr;
-    UI_Power_Auto* auto_ = nullptr;
     LaneKeeper* keeper_ = nullptr;
-    bool isC1_ = true;
 };
 
 }  // namespace roaditemtest
