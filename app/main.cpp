@@ -120,8 +120,8 @@ int main(int argc, char** argv) {
     engine::Runtime::Options ro;
     ro.headless = opt.headless;
     engine::Runtime rt(ro);
-    // The menu's pictures are painted while the window and its GL context open: each takes a
-    // few hundred milliseconds on a software renderer, and neither needs the other.
+    // The menu's first screen is painted while the window and its GL context open: each takes
+    // tens of milliseconds or more on a software renderer, and neither needs the other.
     std::jthread painter;
     if (!opt.headless && opt.scene.empty())
         painter = std::jthread(

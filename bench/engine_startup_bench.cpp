@@ -3,7 +3,8 @@
 // shaders compile as on a cold machine, and headless; opening the main menu (the default) and
 // the development drive scene. Each iteration is a fresh process, so the time includes
 // loading the binary and its libraries, opening the window and GL context, building the
-// scene, the first frame, and leaving.
+// scene, the first frame, and leaving. DRIVESIM_BINARY in the environment names another
+// binary to start (to hold two builds against each other under the same load).
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -20,12 +21,17 @@ extern char** environ;
 
 namespace {
 
+const char* Binary() {
+    const char* other = std::getenv("DRIVESIM_BINARY");
+    return other && *other ? other : DRIVESIM_BINARY;
+}
+
 // Runs the binary once; false when it could not start or failed. `cpuSeconds`: the CPU time
 // of all its threads.
 bool RunOnce(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
              double& cpuSeconds) {
     std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(DRIVESIM_BINARY));
+    argv.push_back(const_cast<char*>(Binary()));
     for (const std::string& a : args)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -45,7 +51,7 @@ bool RunOnce(const std::vector<std::string>& args, const std::vector<std::string
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const int rc = posix_spawn(&pid, DRIVESIM_BINARY, &actions, nullptr, argv.data(), envp.data());
+    const int rc = posix_spawn(&pid, Binary(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) return false;
     int status = 0;

@@ -87,6 +87,16 @@ SpriteRef ToSprite(PixelImage img, const std::string& name) {
                                     Rect{0, 0, static_cast<float>(w), static_cast<float>(h)}, name);
 }
 
+// A w × h picture painted when it is first drawn: most of the menu's pictures (the other
+// subject's cards, the item pictures, the car choice) wait behind a tap or never show.
+template <typename Paint>
+SpriteRef Later(int w, int h, std::string name, Paint paint) {
+    auto texture = std::make_shared<SpriteTexture>(
+        w, h, [paint = std::move(paint)] { return paint().TakePixels(); });
+    return std::make_shared<Sprite>(
+        texture, Rect{0, 0, static_cast<float>(w), static_cast<float>(h)}, std::move(name));
+}
+
 void Words(PixelImage& img, std::string_view text, Rect box, int size, Color c,
            TextAnchor align = TextAnchor::MiddleCenter, float spacing = 1.0f) {
     if (Font* f = paintFont) PaintText(img, *f, text, box, {size, c, align, spacing});
@@ -112,12 +122,14 @@ PixelImage Pill(int w, int h, Color fill, float radius, Color outline = Color::c
 }
 
 SpriteRef WordPill(int w, int h, std::string_view words, bool selected, int size) {
-    // The selected face keeps a white rim, so that it also stands out on the blue header.
-    PixelImage img = selected ? Pill(w, h, kMenuColors.primary, h * 0.5f, Color::white())
-                              : Pill(w, h, Color::white(), h * 0.5f, kMenuColors.primary);
-    Words(img, words, {0, 4, static_cast<float>(w), static_cast<float>(h) - 6}, size,
-          selected ? Color::white() : kMenuColors.primary);
-    return ToSprite(std::move(img), std::string(words));
+    return Later(w, h, std::string(words), [w, h, words = std::string(words), selected, size] {
+        // The selected face keeps a white rim, so that it also stands out on the blue header.
+        PixelImage img = selected ? Pill(w, h, kMenuColors.primary, h * 0.5f, Color::white())
+                                  : Pill(w, h, Color::white(), h * 0.5f, kMenuColors.primary);
+        Words(img, words, {0, 4, static_cast<float>(w), static_cast<float>(h) - 6}, size,
+              selected ? Color::white() : kMenuColors.primary);
+        return img;
+    });
 }
 
 // A small car seen from above, nose pointing along `heading` degrees (0 = up).
@@ -269,28 +281,38 @@ void PaintIcon(PixelImage& img, Icon icon, Vector2 c, float r, Color badge) {
 
 // A grid card: the icon above, the words below, on a white card.
 SpriteRef Card(int w, int h, Icon icon, std::string_view words, Color badge) {
-    PixelImage img = Pill(w, h, Color::white(), std::min(w, h) * 0.09f);
-    const float W = static_cast<float>(w), H = static_cast<float>(h);
-    const float r = std::min(W * 0.22f, H * 0.22f);
-    PaintIcon(img, icon, {W * 0.5f, H * 0.63f}, r, badge);
-    const int size = static_cast<int>(std::min(W / 7.6f, H * 0.13f));
-    Words(img, words, {W * 0.05f, H * 0.07f, W * 0.9f, H * 0.28f}, size, kMenuColors.text);
-    return ToSprite(std::move(img), std::string(words));
+    return Later(w, h, std::string(words), [w, h, icon, words = std::string(words), badge] {
+        PixelImage img = Pill(w, h, Color::white(), std::min(w, h) * 0.09f);
+        const float W = static_cast<float>(w), H = static_cast<float>(h);
+        const float r = std::min(W * 0.22f, H * 0.22f);
+        PaintIcon(img, icon, {W * 0.5f, H * 0.63f}, r, badge);
+        const int size = static_cast<int>(std::min(W / 7.6f, H * 0.13f));
+        Words(img, words, {W * 0.05f, H * 0.07f, W * 0.9f, H * 0.28f}, size, kMenuColors.text);
+        return img;
+    });
 }
 
 SpriteRef Title(std::string_view words) {
-    PixelImage img(720, 96);
-    Words(img, words, Whole(img), 62, Color::white());
-    return ToSprite(std::move(img), std::string(words));
+    return Later(720, 96, std::string(words), [words = std::string(words)] {
+        PixelImage img(720, 96);
+        Words(img, words, Whole(img), 62, Color::white());
+        return img;
+    });
 }
 
 // An item's picture: the road scene with its icon on the left, its requirements on the right.
 // Painted at 0.8 of its 1200 × 560 place on the panel: sharp enough, and a third fewer pixels.
-SpriteRef ItemPicture(std::string_view name, Icon icon, std::string_view requirement, Color badge) {
-    constexpr float k = 0.8f;
-    auto S = [](float v) { return v * k; };
-    PixelImage img =
-        Pill(static_cast<int>(S(1200)), static_cast<int>(S(560)), Color::white(), S(36));
+constexpr float kItemPictureScale = 0.8f;
+constexpr int kItemPictureWidth = static_cast<int>(1200 * kItemPictureScale);
+constexpr int kItemPictureHeight = static_cast<int>(560 * kItemPictureScale);
+// A length of the picture's 1200 × 560 layout, in its pixels.
+float S(float v) {
+    return v * kItemPictureScale;
+}
+
+PixelImage PaintItemPicture(std::string_view name, Icon icon, std::string_view requirement,
+                            Color badge) {
+    PixelImage img = Pill(kItemPictureWidth, kItemPictureHeight, Color::white(), S(36));
     const Rect scene{S(24), S(28), S(520), S(508)};
     img.FillRoundedRect(scene, S(28), kMenuColors.sky);
     img.FillRoundedRect({scene.x, scene.y, scene.width, scene.height * 0.42f}, S(28),
@@ -309,64 +331,86 @@ SpriteRef ItemPicture(std::string_view name, Icon icon, std::string_view require
           kMenuColors.primary, TextAnchor::MiddleLeft);
     Words(img, requirement, {left, S(40), width, S(280)}, static_cast<int>(S(30)),
           kMenuColors.muted, TextAnchor::UpperLeft, 1.15f);
-    return ToSprite(std::move(img), std::string(name));
+    return img;
+}
+
+SpriteRef ItemPicture(std::string_view name, Icon icon, std::string requirement, Color badge) {
+    return Later(kItemPictureWidth, kItemPictureHeight, std::string(name),
+                 [name = std::string(name), icon, requirement = std::move(requirement), badge] {
+                     return PaintItemPicture(name, icon, requirement, badge);
+                 });
 }
 
 SpriteRef LoadingPicture() {
-    PixelImage img(960, 540);
-    img.FillVerticalGradient({0, 200, 960, 340}, kMenuColors.primary, kMenuColors.primaryDark);
-    img.FillVerticalGradient({0, 0, 960, 200}, {0.16f, 0.36f, 0.30f, 1}, {0.28f, 0.52f, 0.38f, 1});
-    img.FillConvexPolygon({{300, 0}, {660, 0}, {500, 200}, {460, 200}}, {0.22f, 0.24f, 0.28f, 1});
-    for (int i = 0; i < 5; ++i) {
-        const float y0 = 10 + 40 * static_cast<float>(i), y1 = y0 + 22;
-        const float w0 = 9 - 1.6f * static_cast<float>(i);
-        img.FillConvexPolygon(
-            {{480 - w0, y0}, {480 + w0, y0}, {480 + w0 * 0.8f, y1}, {480 - w0 * 0.8f, y1}},
-            {1, 1, 1, 0.85f});
-    }
-    img.FillCircle({760, 420}, 46, {1, 0.85f, 0.45f, 0.9f});
-    TopCar(img, {480, 60}, 90, 0, Color::white());
-    return ToSprite(std::move(img), "loading");
+    return Later(960, 540, "loading", [] {
+        PixelImage img(960, 540);
+        img.FillVerticalGradient({0, 200, 960, 340}, kMenuColors.primary, kMenuColors.primaryDark);
+        img.FillVerticalGradient({0, 0, 960, 200}, {0.16f, 0.36f, 0.30f, 1},
+                                 {0.28f, 0.52f, 0.38f, 1});
+        img.FillConvexPolygon({{300, 0}, {660, 0}, {500, 200}, {460, 200}},
+                              {0.22f, 0.24f, 0.28f, 1});
+        for (int i = 0; i < 5; ++i) {
+            const float y0 = 10 + 40 * static_cast<float>(i), y1 = y0 + 22;
+            const float w0 = 9 - 1.6f * static_cast<float>(i);
+            img.FillConvexPolygon(
+                {{480 - w0, y0}, {480 + w0, y0}, {480 + w0 * 0.8f, y1}, {480 - w0 * 0.8f, y1}},
+                {1, 1, 1, 0.85f});
+        }
+        img.FillCircle({760, 420}, 46, {1, 0.85f, 0.45f, 0.9f});
+        TopCar(img, {480, 60}, 90, 0, Color::white());
+        return img;
+    });
 }
 
 SpriteRef Switch(bool on) {
-    PixelImage img(160, 84);
-    img.FillRoundedRect({4, 6, 152, 72}, 36,
-                        on ? kMenuColors.primary : Color{0.78f, 0.81f, 0.86f, 1});
-    img.FillCircle({on ? 118.0f : 42.0f, 42}, 30, Color::white());
-    return ToSprite(std::move(img), on ? "on" : "off");
+    return Later(160, 84, on ? "on" : "off", [on] {
+        PixelImage img(160, 84);
+        img.FillRoundedRect({4, 6, 152, 72}, 36,
+                            on ? kMenuColors.primary : Color{0.78f, 0.81f, 0.86f, 1});
+        img.FillCircle({on ? 118.0f : 42.0f, 42}, 30, Color::white());
+        return img;
+    });
 }
 
 SpriteRef Header(int h) {
-    PixelImage img(8, h);
-    img.FillVerticalGradient(Whole(img), kMenuColors.primaryDark, kMenuColors.primary);
-    return ToSprite(std::move(img), "header");
+    return Later(8, h, "header", [h] {
+        PixelImage img(8, h);
+        img.FillVerticalGradient(Whole(img), kMenuColors.primaryDark, kMenuColors.primary);
+        return img;
+    });
 }
 
 SpriteRef Hero() {
-    PixelImage img(900, 420);
-    img.FillRoundedRect({0, 0, 900, 420}, 48, kMenuColors.primary);
-    img.FillRoundedRect({0, 0, 900, 150}, 48, {0.16f, 0.42f, 0.85f, 1});
-    img.FillConvexPolygon({{330, 0}, {570, 0}, {470, 150}, {430, 150}}, {0.2f, 0.24f, 0.3f, 1});
-    img.FillCircle({760, 330}, 40, {1, 0.85f, 0.45f, 0.9f});
-    TopCar(img, {450, 50}, 70, 0, Color::white());
-    Words(img, "驾驶技能模拟训练", {40, 250, 820, 110}, 72, Color::white(), TextAnchor::MiddleLeft);
-    Words(img, "选择科目与项目，开始练习", {40, 170, 820, 70}, 40, {1, 1, 1, 0.8f},
-          TextAnchor::MiddleLeft);
-    return ToSprite(std::move(img), "hero");
+    return Later(900, 420, "hero", [] {
+        PixelImage img(900, 420);
+        img.FillRoundedRect({0, 0, 900, 420}, 48, kMenuColors.primary);
+        img.FillRoundedRect({0, 0, 900, 150}, 48, {0.16f, 0.42f, 0.85f, 1});
+        img.FillConvexPolygon({{330, 0}, {570, 0}, {470, 150}, {430, 150}}, {0.2f, 0.24f, 0.3f, 1});
+        img.FillCircle({760, 330}, 40, {1, 0.85f, 0.45f, 0.9f});
+        TopCar(img, {450, 50}, 70, 0, Color::white());
+        Words(img, "驾驶技能模拟训练", {40, 250, 820, 110}, 72, Color::white(),
+              TextAnchor::MiddleLeft);
+        Words(img, "选择科目与项目，开始练习", {40, 170, 820, 70}, 40, {1, 1, 1, 0.8f},
+              TextAnchor::MiddleLeft);
+        return img;
+    });
 }
 
 SpriteRef Back(int w, int h) {
-    PixelImage img(w, h);
-    img.FillRoundedRect(Whole(img), h * 0.5f, {1, 1, 1, 0.18f});
-    const float hh = static_cast<float>(h);
-    img.StrokeLine({hh * 0.62f, hh * 0.25f}, {hh * 0.38f, hh * 0.5f}, hh * 0.09f, Color::white());
-    img.StrokeLine({hh * 0.38f, hh * 0.5f}, {hh * 0.62f, hh * 0.75f}, hh * 0.09f, Color::white());
-    return ToSprite(std::move(img), "back");
+    return Later(w, h, "back", [w, h] {
+        PixelImage img(w, h);
+        img.FillRoundedRect(Whole(img), h * 0.5f, {1, 1, 1, 0.18f});
+        const float hh = static_cast<float>(h);
+        img.StrokeLine({hh * 0.62f, hh * 0.25f}, {hh * 0.38f, hh * 0.5f}, hh * 0.09f,
+                       Color::white());
+        img.StrokeLine({hh * 0.38f, hh * 0.5f}, {hh * 0.62f, hh * 0.75f}, hh * 0.09f,
+                       Color::white());
+        return img;
+    });
 }
 
 SpriteRef Plain(int w, int h, Color fill, float radius, const char* name) {
-    return ToSprite(Pill(w, h, fill, radius), name);
+    return Later(w, h, name, [w, h, fill, radius] { return Pill(w, h, fill, radius); });
 }
 
 Color Badge(int i) {
@@ -475,11 +519,21 @@ std::atomic<bool> paintedFlag{false};
 std::unique_ptr<MenuSprites> sprites;
 std::shared_ptr<Font> keptFont;
 
+// The pictures of the menu's first screen, painted ahead: the rest wait until first drawn.
+void PaintFirstScreen(const MenuSprites& s) {
+    for (const SpriteRef& sprite : {s.header, s.backButton, s.actionButton, s.title2})
+        sprite->texture()->PaintIfPending();
+    for (const auto* list : {&s.tabSelected, &s.tabPlain, &s.keErCards})
+        for (const SpriteRef& sprite : *list)
+            sprite->texture()->PaintIfPending();
+}
+
 void PaintOnce(std::shared_ptr<Font> font) {
     std::call_once(painted, [&font] {
         keptFont = std::move(font);
         paintFont = keptFont.get();
         sprites = Paint();
+        PaintFirstScreen(*sprites);
         paintedFlag.store(true, std::memory_order_release);
     });
 }

@@ -103,6 +103,11 @@ class Component : public Object {
         return id;
     }
 
+  protected:
+    // For a final class that overrides none of FixedUpdate, Update and LateUpdate: the frame
+    // loop passes it by (most components of a scene are meshes and colliders).
+    void SkipFrameCalls() { frameCalls_ = false; }
+
   private:
     friend class GameObject;
     friend class Runtime;
@@ -120,6 +125,7 @@ class Component : public Object {
     bool enableCalled_ = false;
     bool destroyRequested_ = false;
     bool inFrameLists_ = false;
+    bool frameCalls_ = true;
     bool inStartQueue_ = false;
     std::vector<RoutineState*> routines_;
 };

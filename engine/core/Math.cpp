@@ -58,19 +58,6 @@ Quaternion Quaternion::Euler(float ex, float ey, float ez) {
            AngleAxis(ez, Vector3::forward());
 }
 
-Vector3 Quaternion::operator*(Vector3 v) const {
-    // v' = v + 2w(q x v) + 2 q x (q x v)
-    Vector3 q{x, y, z};
-    Vector3 t = Vector3::Cross(q, v) * 2.0f;
-    return v + t * w + Vector3::Cross(q, t);
-}
-
-Quaternion Quaternion::normalized() const {
-    float m = std::sqrt(x * x + y * y + z * z + w * w);
-    if (m < 1e-12f) return identity();
-    return {x / m, y / m, z / m, w / m};
-}
-
 static Quaternion FromMatrixColumns(Vector3 c0, Vector3 c1, Vector3 c2) {
     // Rotation matrix with columns c0, c1, c2 (m[row][col] = c_col[row]).
     float m00 = c0.x, m10 = c0.y, m20 = c0.z;
@@ -223,30 +210,6 @@ bool Color::TryParseHtml(const char* text, Color& out) {
     return true;
 }
 
-Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion r, Vector3 s) {
-    Matrix4x4 o;
-    Vector3 c0 = r * Vector3{s.x, 0, 0};
-    Vector3 c1 = r * Vector3{0, s.y, 0};
-    Vector3 c2 = r * Vector3{0, 0, s.z};
-    o.m[0][0] = c0.x;
-    o.m[0][1] = c0.y;
-    o.m[0][2] = c0.z;
-    o.m[0][3] = 0;
-    o.m[1][0] = c1.x;
-    o.m[1][1] = c1.y;
-    o.m[1][2] = c1.z;
-    o.m[1][3] = 0;
-    o.m[2][0] = c2.x;
-    o.m[2][1] = c2.y;
-    o.m[2][2] = c2.z;
-    o.m[2][3] = 0;
-    o.m[3][0] = t.x;
-    o.m[3][1] = t.y;
-    o.m[3][2] = t.z;
-    o.m[3][3] = 1;
-    return o;
-}
-
 Matrix4x4 Matrix4x4::Perspective(float fovY, float aspect, float n, float f) {
     // Left-handed view space (+Z forward) to OpenGL clip space.
     Matrix4x4 o;
@@ -297,18 +260,6 @@ Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const {
     Vector4 r = *this * Vector4{p.x, p.y, p.z, 1};
     float w = r.w != 0 ? r.w : 1.0f;
     return {r.x / w, r.y / w, r.z / w};
-}
-
-Vector3 Matrix4x4::MultiplyPoint3x4(Vector3 p) const {
-    return {m[0][0] * p.x + m[1][0] * p.y + m[2][0] * p.z + m[3][0],
-            m[0][1] * p.x + m[1][1] * p.y + m[2][1] * p.z + m[3][1],
-            m[0][2] * p.x + m[1][2] * p.y + m[2][2] * p.z + m[3][2]};
-}
-
-Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {
-    return {m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z,
-            m[0][1] * v.x + m[1][1] * v.y + m[2][1] * v.z,
-            m[0][2] * v.x + m[1][2] * v.y + m[2][2] * v.z};
 }
 
 Matrix4x4 Matrix4x4::transpose() const {

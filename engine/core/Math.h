@@ -286,6 +286,56 @@ struct Matrix4x4 {
     Matrix4x4 transpose() const;
 };
 
+// Inline: transforms, the physics sync and the rig solve call these hundreds of times a frame.
+inline Vector3 Quaternion::operator*(Vector3 v) const {
+    // v' = v + 2w(q x v) + 2 q x (q x v)
+    Vector3 q{x, y, z};
+    Vector3 t = Vector3::Cross(q, v) * 2.0f;
+    return v + t * w + Vector3::Cross(q, t);
+}
+
+inline Quaternion Quaternion::normalized() const {
+    float m = std::sqrt(x * x + y * y + z * z + w * w);
+    if (m < 1e-12f) return identity();
+    return {x / m, y / m, z / m, w / m};
+}
+
+inline Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion r, Vector3 s) {
+    Matrix4x4 o;
+    Vector3 c0 = r * Vector3{s.x, 0, 0};
+    Vector3 c1 = r * Vector3{0, s.y, 0};
+    Vector3 c2 = r * Vector3{0, 0, s.z};
+    o.m[0][0] = c0.x;
+    o.m[0][1] = c0.y;
+    o.m[0][2] = c0.z;
+    o.m[0][3] = 0;
+    o.m[1][0] = c1.x;
+    o.m[1][1] = c1.y;
+    o.m[1][2] = c1.z;
+    o.m[1][3] = 0;
+    o.m[2][0] = c2.x;
+    o.m[2][1] = c2.y;
+    o.m[2][2] = c2.z;
+    o.m[2][3] = 0;
+    o.m[3][0] = t.x;
+    o.m[3][1] = t.y;
+    o.m[3][2] = t.z;
+    o.m[3][3] = 1;
+    return o;
+}
+
+inline Vector3 Matrix4x4::MultiplyPoint3x4(Vector3 p) const {
+    return {m[0][0] * p.x + m[1][0] * p.y + m[2][0] * p.z + m[3][0],
+            m[0][1] * p.x + m[1][1] * p.y + m[2][1] * p.z + m[3][1],
+            m[0][2] * p.x + m[1][2] * p.y + m[2][2] * p.z + m[3][2]};
+}
+
+inline Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {
+    return {m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z,
+            m[0][1] * v.x + m[1][1] * v.y + m[2][1] * v.z,
+            m[0][2] * v.x + m[1][2] * v.y + m[2][2] * v.z};
+}
+
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
     constexpr Rect() = default;

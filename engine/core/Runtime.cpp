@@ -222,7 +222,7 @@ void Runtime::Wake(std::vector<Component*>& list) {
         Component* c = it.c;
         if (c->awoken_ || c->destroyRequested_ || !c->gameObject_->activeInHierarchy_) continue;
         c->awoken_ = true;
-        pendingBehaviours_.push_back(c);
+        if (c->frameCalls_) pendingBehaviours_.push_back(c);
         c->Awake();
     }
     for (const Item& it : items) {

@@ -8,25 +8,67 @@
 
 namespace engine {
 
+namespace {
+
+// The product of two transforms' matrices (bottom rows 0 0 0 1), summed in the order of the
+// full product so that the result is the same to the bit, without its multiplications by
+// the constant row.
+Matrix4x4 AffineProduct(const Matrix4x4& a, const Matrix4x4& b) {
+    Matrix4x4 res;
+    for (int c = 0; c < 3; ++c) {
+        for (int r = 0; r < 3; ++r) {
+            float s = 0;
+            s += a.m[0][r] * b.m[c][0];
+            s += a.m[1][r] * b.m[c][1];
+            s += a.m[2][r] * b.m[c][2];
+            res.m[c][r] = s;
+        }
+        res.m[c][3] = 0;
+    }
+    for (int r = 0; r < 3; ++r) {
+        float s = 0;
+        s += a.m[0][r] * b.m[3][0];
+        s += a.m[1][r] * b.m[3][1];
+        s += a.m[2][r] * b.m[3][2];
+        s += a.m[3][r];
+        res.m[3][r] = s;
+    }
+    res.m[3][3] = 1;
+    return res;
+}
+
+}  // namespace
+
 void Transform::MarkDirty() {
-    if (dirty_) return;  // a dirty node's subtree is dirty already
-    dirty_ = true;
+    // A node with both out of date has its whole subtree out of date already: taking either
+    // of a child's takes its parent's first.
+    if (dirty_ && rotationDirty_) return;
+    dirty_ = rotationDirty_ = true;
     version_ = ++versionCounter_;
     for (Transform* c : children_)
         c->MarkDirty();
 }
 
+void Transform::Moved() {
+    localDirty_ = true;
+    dirty_ = rotationDirty_ = false;  // force the walk to mark the subtree
+    MarkDirty();
+}
+
 void Transform::UpdateWorld() const {
     if (!dirty_) return;
-    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    if (parent_) {
-        world_ = parent_->localToWorldMatrix() * local;
-        worldRotation_ = (parent_->worldRotation_ * localRotation_).normalized();
-    } else {
-        world_ = local;
-        worldRotation_ = localRotation_;
+    if (localDirty_) {
+        local_ = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        localDirty_ = false;
     }
+    world_ = parent_ ? AffineProduct(parent_->localToWorldMatrix(), local_) : local_;
     dirty_ = false;
+}
+
+void Transform::UpdateRotation() const {
+    if (!rotationDirty_) return;
+    worldRotation_ = parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_;
+    rotationDirty_ = false;
 }
 
 uint64_t Transform::worldVersion() const {
@@ -45,7 +87,7 @@ Vector3 Transform::position() const {
 }
 
 Quaternion Transform::rotation() const {
-    UpdateWorld();
+    UpdateRotation();
     return worldRotation_;
 }
 
@@ -58,30 +100,26 @@ Vector3 Transform::lossyScale() const {
 
 void Transform::SetLocalPosition(Vector3 p) {
     localPosition_ = p;
-    dirty_ = false;  // force the walk below to mark the subtree
-    MarkDirty();
+    Moved();
     OnLocalChanged();
 }
 
 void Transform::SetLocalRotation(Quaternion q) {
     localRotation_ = q.normalized();
-    dirty_ = false;
-    MarkDirty();
+    Moved();
     OnLocalChanged();
 }
 
 void Transform::SetLocalScale(Vector3 s) {
     localScale_ = s;
-    dirty_ = false;
-    MarkDirty();
+    Moved();
     OnLocalChanged();
 }
 
 void Transform::SetLocalPositionAndRotation(Vector3 p, Quaternion q) {
     localPosition_ = p;
     localRotation_ = q.normalized();
-    dirty_ = false;
-    MarkDirty();
+    Moved();
     OnLocalChanged();
 }
 
@@ -252,8 +290,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     } else {
         go->scene()->roots.push_back(this);
     }
-    dirty_ = false;
-    MarkDirty();
+    Moved();
     if (worldPositionStays) {
         Vector3 ps = parent ? parent->lossyScale() : Vector3::one();
         Vector3 ls{ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,

@@ -88,7 +88,10 @@ class Transform : public Component {
     friend class GameObject;
     friend class Runtime;
     void MarkDirty();
+    // This transform's local pose or parent changed: its subtree is marked, dirty or not.
+    void Moved();
     void UpdateWorld() const;
+    void UpdateRotation() const;
     void DetachFromParentList();
 
     Transform* parent_ = nullptr;
@@ -97,7 +100,12 @@ class Transform : public Component {
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
 
+    // The world matrix and the world rotation are taken apart: drawing needs only the matrix.
     mutable bool dirty_ = true;
+    mutable bool rotationDirty_ = true;
+    // The local matrix lasts while only an ancestor moves (a car's parts as the car drives).
+    mutable bool localDirty_ = true;
+    mutable Matrix4x4 local_;
     mutable Matrix4x4 world_;
     mutable Quaternion worldRotation_;
     mutable uint64_t version_ = 1;

@@ -5,9 +5,9 @@
 
 namespace engine {
 
-class BoxCollider : public Collider {
+class BoxCollider final : public Collider {
   public:
-    BoxCollider() : Collider(Shape::Box) {}
+    BoxCollider() : Collider(Shape::Box) { SkipFrameCalls(); }
 
     Vector3 center() const { return center_; }
     void SetCenter(Vector3 center);

@@ -28,8 +28,9 @@ struct PixelRect {
     PixelRect Intersect(const PixelRect& other) const;
 };
 
-class Camera : public Component {
+class Camera final : public Component {
   public:
+    Camera() { SkipFrameCalls(); }
     static constexpr int kEverything = -1;
 
     float depth() const { return depth_; }

@@ -77,8 +77,10 @@ void CanvasRenderer::DrawCanvas(const Canvas& canvas, ScreenDrawList& list) {
         list.BeginItem(g);
         // Images first: most of what a canvas draws, and each failed cast costs a type walk.
         if (auto* image = dynamic_cast<Image*>(g)) {
+            // An invisible image leaves a picture painted on first use unpainted.
             const auto& sprite = image->sprite();
-            DrawMesh(*g, sprite ? TextureOf(sprite->texture()) : nullptr, list);
+            if (g->drawColor().a > 0)
+                DrawMesh(*g, sprite ? TextureOf(sprite->texture()) : nullptr, list);
         } else if (auto* text = dynamic_cast<Text*>(g)) {
             DrawText(*text, list);
         } else if (auto* raw = dynamic_cast<RawImage*>(g)) {

@@ -10,8 +10,9 @@ namespace engine {
 
 class Mesh;
 
-class MeshFilter : public Component {
+class MeshFilter final : public Component {
   public:
+    MeshFilter() { SkipFrameCalls(); }
     const std::shared_ptr<Mesh>& sharedMesh() const { return mesh_; }
     void SetSharedMesh(std::shared_ptr<Mesh> mesh);
     // This filter's own mesh: a copy of the shared one (or a new empty mesh), made on first use.
@@ -23,8 +24,9 @@ class MeshFilter : public Component {
     bool owned_ = false;
 };
 
-class MeshRenderer : public Renderer {
+class MeshRenderer final : public Renderer {
   public:
+    MeshRenderer() { SkipFrameCalls(); }
     const Mesh* PrepareMesh(const CameraView& view, const Matrix4x4*& model) override;
 
   private:

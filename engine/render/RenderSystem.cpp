@@ -295,11 +295,18 @@ void RenderSystem::TakeDraw(Renderer& r, const Mesh& mesh, const Matrix4x4& mode
     RendererDrawCache& d = r.drawCache;
     const auto& materials = r.sharedMaterials();
     const uint64_t world = r.transform()->worldVersion();
-    bool same = !always && d.mesh == &mesh && d.meshVersion == mesh.version() &&
-                d.worldVersion == world && d.materials.size() == materials.size();
-    for (size_t i = 0; same && i < materials.size(); ++i)
-        same = d.materials[i] == materials[i].get();
-    if (same) {
+    const bool sameMesh = !always && d.mesh == &mesh && d.meshVersion == mesh.version();
+    bool sameSlots = sameMesh && d.materials.size() == materials.size();
+    for (size_t i = 0; sameSlots && i < materials.size(); ++i)
+        sameSlots = d.materials[i] == materials[i].get();
+    // A part of a moving car moves every frame with the same mesh and materials: only its
+    // bounds are taken again.
+    if (!sameMesh || d.worldVersion != world) {
+        WorldBounds(model, mesh.bounds(), d.center, d.extents);
+        d.radius = d.extents.magnitude();
+        d.worldVersion = world;
+    }
+    if (sameSlots) {
         // What a material shows may change without the renderer knowing.
         for (RendererSlot& slot : d.slots) {
             const Texture* shown = slot.material->mainTexture();
@@ -310,9 +317,6 @@ void RenderSystem::TakeDraw(Renderer& r, const Mesh& mesh, const Matrix4x4& mode
     }
     d.mesh = &mesh;
     d.meshVersion = mesh.version();
-    d.worldVersion = world;
-    WorldBounds(model, mesh.bounds(), d.center, d.extents);
-    d.radius = d.extents.magnitude();
     d.materials.clear();
     d.slots.clear();
     const int lastSub = mesh.subMeshCount() - 1;

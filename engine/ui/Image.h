@@ -11,8 +11,9 @@ namespace engine {
 
 class RenderTexture;
 
-class Image : public Graphic {
+class Image final : public Graphic {
   public:
+    Image() { SkipFrameCalls(); }
     enum class Type { Simple, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
     // Fill origins: Horizontal 0 left, 1 right; Vertical 0 bottom, 1 top; Radial90 0 lower

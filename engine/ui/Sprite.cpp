@@ -24,7 +24,21 @@ SpriteTexture::SpriteTexture(int width, int height, std::vector<Rgba8> pixels)
     pixels_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
 }
 
+SpriteTexture::SpriteTexture(int width, int height, Painter paint) : SpriteTexture(0, 0) {
+    width_ = std::max(1, width);
+    height_ = std::max(1, height);
+    paint_ = std::move(paint);
+}
+
+void SpriteTexture::Paint() const {
+    Painter paint = std::move(paint_);
+    paint_ = nullptr;
+    pixels_ = paint();
+    pixels_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+}
+
 Rgba8 SpriteTexture::GetPixel(int x, int y) const {
+    PaintIfPending();
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
     return pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
@@ -32,11 +46,13 @@ Rgba8 SpriteTexture::GetPixel(int x, int y) const {
 
 void SpriteTexture::SetPixel(int x, int y, Rgba8 p) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    PaintIfPending();
     pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = p;
     ++version_;
 }
 
 void SpriteTexture::Blit(int x, int y, int width, int height, const Rgba8* src) {
+    PaintIfPending();
     for (int row = 0; row < height; ++row) {
         int ty = y + row;
         if (ty < 0 || ty >= height_) continue;

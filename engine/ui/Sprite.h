@@ -1,8 +1,10 @@
 #pragma once
 // Sprites: a rectangle of a CPU-side RGBA texture. The renderer uploads the texture (by id,
-// re-uploading when the version changes); hit tests read its alpha on the CPU.
+// re-uploading when the version changes); hit tests read its alpha on the CPU. A texture may
+// be painted on first use instead of when made, for pictures that may never show.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,14 +25,25 @@ class SpriteTexture {
     SpriteTexture(int width, int height);
     // Takes `pixels` (width × height, row 0 at the bottom) as they are.
     SpriteTexture(int width, int height, std::vector<Rgba8> pixels);
+    // Pixels that `paint` makes (width × height) when anything first reads or writes them, on
+    // the thread that does.
+    using Painter = std::function<std::vector<Rgba8>()>;
+    SpriteTexture(int width, int height, Painter paint);
 
     uint32_t id() const { return id_; }
     int width() const { return width_; }
     int height() const { return height_; }
-    const std::vector<Rgba8>& pixels() const { return pixels_; }
+    const std::vector<Rgba8>& pixels() const {
+        PaintIfPending();
+        return pixels_;
+    }
     // Raw bytes, 4 per pixel, for upload.
-    const uint8_t* data() const { return reinterpret_cast<const uint8_t*>(pixels_.data()); }
+    const uint8_t* data() const { return reinterpret_cast<const uint8_t*>(pixels().data()); }
     uint64_t version() const { return version_; }
+    // Paints now a texture made with a painter (nothing for one painted already).
+    void PaintIfPending() const {
+        if (paint_) Paint();
+    }
 
     Rgba8 GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Rgba8 p);
@@ -40,9 +53,12 @@ class SpriteTexture {
     float SampleAlpha(Vector2 uv) const;
 
   private:
+    void Paint() const;
+
     uint32_t id_;
     int width_, height_;
-    std::vector<Rgba8> pixels_;
+    mutable std::vector<Rgba8> pixels_;
+    mutable Painter paint_;  // set until painted
     uint64_t version_ = 1;
 };
 

@@ -15,8 +15,9 @@
 
 namespace engine {
 
-class Text : public Graphic {
+class Text final : public Graphic {
   public:
+    Text() { SkipFrameCalls(); }
     enum class HorizontalWrap { Wrap, Overflow };
     enum class VerticalWrap { Truncate, Overflow };
 

@@ -27,6 +27,39 @@ TEST_F(TransformTest, WorldPoseComposesThroughParents) {
     ExpectNear(car->InverseTransformPoint(mirror->position()), mirror->localPosition(), 1e-3f);
 }
 
+// The world matrix and the world rotation are brought up to date apart, each when asked: a
+// move must reach both, whichever of them was asked for before it.
+TEST_F(TransformTest, AMoveReachesMatrixAndRotationWhicheverWasReadBefore) {
+    enum Read { Nothing, Matrix, Rotation, Both };
+    for (Read read : {Nothing, Matrix, Rotation, Both}) {
+        SCOPED_TRACE(read);
+        auto chain = [](const char* name) {
+            Transform* car = GameObject::Create(name)->transform();
+            Transform* seat = GameObject::Create("seat", car)->transform();
+            Transform* head = GameObject::Create("head", seat)->transform();
+            seat->SetLocalPositionAndRotation({0.4f, 0.5f, 0.2f}, Quaternion::Euler(0, -10, 0));
+            head->SetLocalPositionAndRotation({0, 0.7f, 0}, Quaternion::Euler(0, 30, 0));
+            return head;
+        };
+        Transform* head = chain("driven");
+        if (read == Matrix || read == Both) head->localToWorldMatrix();
+        if (read == Rotation || read == Both) head->rotation();
+        Transform* car = head->root();
+        car->SetPositionAndRotation({3, 0, 40}, Quaternion::Euler(0, 75, 0));
+        head->parent()->SetLocalScale({1, 1.5f, 1});
+
+        // The same poses set on a chain not read in between: every figure to the bit.
+        Transform* fresh = chain("fresh");
+        fresh->root()->SetPositionAndRotation({3, 0, 40}, Quaternion::Euler(0, 75, 0));
+        fresh->parent()->SetLocalScale({1, 1.5f, 1});
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 4; ++r)
+                EXPECT_EQ(head->localToWorldMatrix().m[c][r], fresh->localToWorldMatrix().m[c][r]);
+        EXPECT_EQ(head->rotation(), fresh->rotation());
+        ExpectNear(head->forward(), Quaternion::Euler(0, 95, 0) * Vector3::forward());
+    }
+}
+
 TEST_F(TransformTest, ReparentingKeepsOrDropsWorldPose) {
     Transform* a = GameObject::Create("a")->transform();
     Transform* b = GameObject::Create("b")->transform();

@@ -1,4 +1,7 @@
 #include <cmath>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/UiTestKit.h"
 
@@ -83,6 +86,50 @@ TEST(UiPainterTest, AtlasPacksImagesAndKeepsTheirAlphaReadable) {
     EXPECT_NEAR(d->AlphaAt({0.5f, 0.5f}), 1, 1e-3f);
     EXPECT_NEAR(d->AlphaAt({0.02f, 0.02f}), 0, 1e-3f);
     EXPECT_NEAR(atlas.Find("dot")->AlphaAt({0.5f, 0.5f}), 128 / 255.0f, 1e-3f);
+}
+
+// A texture painted on first use: its size is known at once, and whatever first reads or
+// writes its pixels has them painted, once; writes land on the painted picture.
+TEST(UiPainterTest, TexturePaintedOnFirstUsePaintsOnceWhateverTouchesItFirst) {
+    const Rgba8 red{255, 0, 0, 255}, blue{0, 0, 255, 128};
+    using Touch = void (*)(SpriteTexture&);
+    const std::pair<const char*, Touch> touches[] = {
+        {"pixels", [](SpriteTexture& t) { (void)t.pixels(); }},
+        {"data", [](SpriteTexture& t) { (void)t.data(); }},
+        {"GetPixel", [](SpriteTexture& t) { (void)t.GetPixel(1, 1); }},
+        {"SampleAlpha",
+         [](SpriteTexture& t) {
+             (void)t.SampleAlpha({0.5f, 0.5f});
+         }},
+        {"SetPixel",
+         [](SpriteTexture& t) {
+             t.SetPixel(0, 0, {0, 0, 255, 128});
+         }},
+        {"Blit",
+         [](SpriteTexture& t) {
+             const Rgba8 one{0, 0, 255, 128};
+             t.Blit(0, 0, 1, 1, &one);
+         }},
+        {"PaintIfPending", [](SpriteTexture& t) { t.PaintIfPending(); }},
+    };
+    for (const auto& [name, touch] : touches) {
+        SCOPED_TRACE(name);
+        int paints = 0;
+        SpriteTexture t(4, 3, [&paints, red] {
+            ++paints;
+            return std::vector<Rgba8>(12, red);
+        });
+        EXPECT_EQ(t.width(), 4);
+        EXPECT_EQ(t.height(), 3);
+        EXPECT_EQ(paints, 0);
+        touch(t);
+        EXPECT_EQ(paints, 1);
+        EXPECT_EQ(t.GetPixel(3, 2), red);
+        const bool wrote = std::string_view(name) == "SetPixel" || std::string_view(name) == "Blit";
+        EXPECT_EQ(t.GetPixel(0, 0), wrote ? blue : red);
+        EXPECT_EQ(t.pixels().size(), 12u);
+        EXPECT_EQ(paints, 1);
+    }
 }
 
 TEST_F(UiSpriteTest, FilledImagesCoverTheFilledShareOfTheirRect) {
