@@ -520,20 +520,26 @@ std::unique_ptr<MenuSprites> sprites;
 std::shared_ptr<Font> keptFont;
 
 // The pictures of the menu's first screen, painted ahead: the rest wait until first drawn.
-void PaintFirstScreen(const MenuSprites& s) {
+// With time to spare (the host's window opening), the other subject's tab too, which a
+// learner opens with one tap.
+void PaintAhead(const MenuSprites& s, bool otherTab) {
     for (const SpriteRef& sprite : {s.header, s.backButton, s.actionButton, s.title2})
         sprite->texture()->PaintIfPending();
     for (const auto* list : {&s.tabSelected, &s.tabPlain, &s.keErCards})
         for (const SpriteRef& sprite : *list)
             sprite->texture()->PaintIfPending();
+    if (!otherTab) return;
+    s.title3->texture()->PaintIfPending();
+    for (const SpriteRef& sprite : s.keSanCards)
+        sprite->texture()->PaintIfPending();
 }
 
-void PaintOnce(std::shared_ptr<Font> font) {
-    std::call_once(painted, [&font] {
+void PaintOnce(std::shared_ptr<Font> font, bool otherTab) {
+    std::call_once(painted, [&font, otherTab] {
         keptFont = std::move(font);
         paintFont = keptFont.get();
         sprites = Paint();
-        PaintFirstScreen(*sprites);
+        PaintAhead(*sprites, otherTab);
         paintedFlag.store(true, std::memory_order_release);
     });
 }
@@ -541,13 +547,13 @@ void PaintOnce(std::shared_ptr<Font> font) {
 }  // namespace
 
 void PaintMenuArt(std::shared_ptr<Font> font) {
-    PaintOnce(std::move(font));
+    PaintOnce(std::move(font), true);
 }
 
 const MenuSprites& MenuArt() {
     // The runtime's font is asked for only when nothing painted ahead.
     if (!paintedFlag.load(std::memory_order_acquire))
-        PaintOnce(Runtime::Current().System<SystemFonts>().cjk());
+        PaintOnce(Runtime::Current().System<SystemFonts>().cjk(), false);
     return *sprites;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // The menu's and the loading scene's pictures, painted in code once per process and shared
 // by every menu built after that: those of the first screen when made (the desktop host has
-// that done while its window opens), each of the others when first drawn. Titles, tabs, item
-// cards, item pictures and the car buttons carry their words (painted with the system's CJK
-// font), so swapping a sprite swaps the words; each sprite is named after the words it
-// carries.
+// that done, and the other subject's tab, while its window opens), each of the others when
+// first drawn. Titles, tabs, item cards, item pictures and the car buttons carry their words
+// (painted with the system's CJK font), so swapping a sprite swaps the words; each sprite is
+// named after the words it carries.
 
 #include <array>
 #include <memory>
@@ -57,9 +57,9 @@ struct MenuSprites {
 // The pictures, made on first use with the runtime's CJK font.
 const MenuSprites& MenuArt();
 // Makes the pictures now with `font`, on the calling thread, and paints those of the first
-// screen, unless they are made already (a call made meanwhile waits for this one). Any thread
-// may do so while no other uses `font`; the rest are painted with it on the thread that first
-// draws them.
+// screen and the other subject's tab, unless they are made already (a call made meanwhile
+// waits for this one). Any thread may do so while no other uses `font`; the rest are painted
+// with it on the thread that first draws them.
 void PaintMenuArt(std::shared_ptr<engine::Font> font);
 
 }  // namespace content
