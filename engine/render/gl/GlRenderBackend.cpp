@@ -14,6 +14,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlResources.h"
 #include "engine/render/gl/GlShaders.h"
+#include "engine/render/gl/GlTextureImage.h"
 
 namespace engine {
 
@@ -57,10 +58,15 @@ class GlRenderBackend : public RenderBackend {
         uAmbient_ = glGetUniformLocation(meshProgram_, "uAmbient");
         uScreenSize_ = glGetUniformLocation(screenProgram_, "uScreenSize");
         uMaskWrite_ = glGetUniformLocation(screenProgram_, "uMaskWrite");
+        meshUvScale_.location = glGetUniformLocation(meshProgram_, "uUvScale");
+        screenUvScale_.location = glGetUniformLocation(screenProgram_, "uUvScale");
         glUseProgram(meshProgram_);
         glUniform1i(glGetUniformLocation(meshProgram_, "uTexture"), 0);
+        glUniform2f(meshUvScale_.location, 1, 1);
         glUseProgram(screenProgram_);
         glUniform1i(glGetUniformLocation(screenProgram_, "uTexture"), 0);
+        glUniform2f(screenUvScale_.location, 1, 1);
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSide_);
 
         const uint8_t white[4] = {255, 255, 255, 255};
         glGenTextures(1, &white_);
@@ -106,18 +112,16 @@ class GlRenderBackend : public RenderBackend {
     // A software rasteriser compiles a shader variant for each blend, stencil and texture
     // state the first time it draws with it. The canvas states of a first frame (drawing
     // without masks, which few screens show) are drawn over one pixel of the window, which
-    // the first frame clears.
+    // the first frame clears: pictures and plain fills (stored alike) and the glyph atlas.
     void PrepareFirstFrame() override {
         if (inFrame_ || !windowDepthStencil_) return;
         int dw = 0, dh = 0;
         surface_.DrawableSize(dw, dh);
         if (dw <= 0 || dh <= 0) return;
-        // Sprites are of any size; the white of plain fills and the glyph atlas are powers of
-        // two, the atlas one channel.
-        Texture2D sprite(3, 3), glyphs(1, 1, TextureFormat::Alpha8);
+        Texture2D glyphs(1, 1, TextureFormat::Alpha8);
         ScreenDrawList list;
         constexpr Rect kPixel{0, 0, 1, 1};
-        const Texture* textures[] = {&sprite, nullptr, &glyphs};
+        const Texture* textures[] = {nullptr, &glyphs};
         for (const Texture* t : textures)
             list.AddRect(kPixel, Color32{255, 255, 255, 255}, t);
         inFrame_ = true;
@@ -281,7 +285,9 @@ class GlRenderBackend : public RenderBackend {
                     glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
                     break;
             }
-            glBindTexture(GL_TEXTURE_2D, TextureName(c.texture));
+            Vector2 uvScale;
+            glBindTexture(GL_TEXTURE_2D, TextureName(c.texture, &uvScale));
+            screenUvScale_.Set(uvScale);
             glDrawElements(
                 GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
                 reinterpret_cast<void*>(static_cast<uintptr_t>(c.firstIndex) * sizeof(uint32_t)));
@@ -374,7 +380,9 @@ class GlRenderBackend : public RenderBackend {
         return static_cast<GlTarget*>(slot.resource.get());
     }
 
-    GLuint TextureName(const Texture* texture) {
+    // The texture to bind for `texture`, and the scale of its texture coordinates.
+    GLuint TextureName(const Texture* texture, Vector2* uvScale = nullptr) {
+        if (uvScale) *uvScale = Vector2{1, 1};
         if (!texture) return white_;
         if (texture->isRenderTarget())
             return TargetOf(*static_cast<const RenderTexture*>(texture))->color;
@@ -401,11 +409,14 @@ class GlRenderBackend : public RenderBackend {
         glBindTexture(GL_TEXTURE_2D, gt->texture);
         if (slot.version != t2->version()) {
             slot.version = t2->version();
+            const GlTextureImage image = GlTextureImage::For(*t2, maxTextureSide_, pixelScratch_);
+            gt->uvScale = image.uvScale;
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
             const bool alpha = t2->format() == TextureFormat::Alpha8;
-            glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, t2->width(), t2->height(), 0,
-                         alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, t2->data().data());
+            glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, image.width, image.height, 0,
+                         alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, image.pixels);
         }
+        if (uvScale) *uvScale = gt->uvScale;
         return gt->texture;
     }
 
@@ -506,7 +517,9 @@ class GlRenderBackend : public RenderBackend {
         const Color e = m.emissionEnabled() ? m.emissionColor() : Color::black();
         glUniform3f(uEmission_, e.r, e.g, e.b);
         glUniform1i(uLit_, m.shading() == MaterialShading::Lit ? 1 : 0);
-        glBindTexture(GL_TEXTURE_2D, TextureName(m.mainTexture()));
+        Vector2 uvScale;
+        glBindTexture(GL_TEXTURE_2D, TextureName(m.mainTexture(), &uvScale));
+        meshUvScale_.Set(uvScale);
         if (m.twoSided())
             glDisable(GL_CULL_FACE);
         else
@@ -537,6 +550,19 @@ class GlRenderBackend : public RenderBackend {
     std::vector<MeshVertex> vertexScratch_;
     std::vector<uint32_t> indexScratch_;
     std::vector<Matrix4x4> instanceScratch_;
+    std::vector<uint8_t> pixelScratch_;
+    GLint maxTextureSide_ = 0;
+    // A program's texture-coordinate scale, set only when it changes.
+    struct UvScaleUniform {
+        GLint location = -1;
+        Vector2 value{1, 1};
+        void Set(Vector2 v) {
+            if (v.x == value.x && v.y == value.y) return;
+            value = v;
+            glUniform2f(location, v.x, v.y);
+        }
+    };
+    UvScaleUniform meshUvScale_, screenUvScale_;
     GLuint fragmentQuery_ = 0;
     uint64_t fragments_ = 0;
     bool errorLogged_ = false;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -29,6 +30,7 @@ struct GlMesh : NativeResource {
 struct GlTexture : NativeResource {
     GlAliveToken alive;
     GLuint texture = 0;
+    Vector2 uvScale{1, 1};  // of the picture into its stored image (GlTextureImage)
     ~GlTexture() override;
 };
 

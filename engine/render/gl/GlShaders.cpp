@@ -41,6 +41,7 @@ in vec2 vDiffuse;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
+uniform vec2 uUvScale;
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform int uLit;
@@ -48,7 +49,7 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 out vec4 fragColor;
 void main() {
-    vec4 base = uColor * vColor * texture(uTexture, vUv);
+    vec4 base = uColor * vColor * texture(uTexture, vUv * uUvScale);
     vec3 rgb = base.rgb;
     if (uLit != 0) {
         float diffuse = gl_FrontFacing ? vDiffuse.x : vDiffuse.y;
@@ -76,10 +77,12 @@ const char* const kGlScreenFragmentShader = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
+uniform vec2 uUvScale;
 uniform int uMaskWrite;
 out vec4 fragColor;
 void main() {
-    vec4 c = vColor * texture(uTexture, vUv);
+    // Scaled here, not per corner, so that the sampled texels are exactly the picture's.
+    vec4 c = vColor * texture(uTexture, vUv * uUvScale);
     if (uMaskWrite != 0 && c.a < 0.01) discard;
     fragColor = c;
 }
