@@ -1,16 +1,26 @@
 #include "engine/audio/SdlAudioDevice.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <cmath>
 #include <cstring>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/SdlLibrary.h"
 
 namespace engine {
+
+namespace {
+
+// Only called once Open has found both libraries.
+const SdlFunctions& Sdl() {
+    return *SdlLibrary::Sdl();
+}
+const SdlMixerFunctions& Mixer() {
+    return *SdlLibrary::Mixer();
+}
+
+}  // namespace
 
 struct SdlAudioDevice::Impl {
     int frequency = 0;
@@ -26,11 +36,11 @@ struct SdlAudioDevice::Impl {
     std::vector<uint32_t> owner;
 
     ~Impl() {
-        Mix_HaltChannel(-1);
+        Mixer().Mix_HaltChannel(-1);
         for (auto& [key, c] : chunks)
-            Mix_FreeChunk(c.chunk);
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            Mixer().Mix_FreeChunk(c.chunk);
+        Mixer().Mix_CloseAudio();
+        Sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     int ChannelOf(uint32_t voice) const {
@@ -44,31 +54,32 @@ struct SdlAudioDevice::Impl {
         auto it = chunks.find(clip.get());
         if (it != chunks.end()) {
             if (!it->second.clip.expired()) return it->second.chunk;
-            Mix_FreeChunk(it->second.chunk);  // a freed clip's address, reused
+            Mixer().Mix_FreeChunk(it->second.chunk);  // a freed clip's address, reused
             chunks.erase(it);
         }
         const auto& s = clip->samples();
         if (s.empty()) return nullptr;
         SDL_AudioCVT cvt;
-        if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->channels()),
-                              clip->frequency(), format, static_cast<Uint8>(channels),
-                              frequency) < 0) {
-            Log::Warning("Audio clip {0} cannot be converted: {1}", clip->name(), SDL_GetError());
+        if (Sdl().SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->channels()),
+                                    clip->frequency(), format, static_cast<Uint8>(channels),
+                                    frequency) < 0) {
+            Log::Warning("Audio clip {0} cannot be converted: {1}", clip->name(),
+                         Sdl().SDL_GetError());
             return nullptr;
         }
         const int bytes = static_cast<int>(s.size() * sizeof(int16_t));
         cvt.len = bytes;
         cvt.buf = static_cast<Uint8*>(
-            SDL_malloc(static_cast<size_t>(bytes) * static_cast<size_t>(cvt.len_mult)));
+            Sdl().SDL_malloc(static_cast<size_t>(bytes) * static_cast<size_t>(cvt.len_mult)));
         if (!cvt.buf) return nullptr;
         std::memcpy(cvt.buf, s.data(), static_cast<size_t>(bytes));
-        if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
-            SDL_free(cvt.buf);
+        if (cvt.needed && Sdl().SDL_ConvertAudio(&cvt) < 0) {
+            Sdl().SDL_free(cvt.buf);
             return nullptr;
         }
-        Mix_Chunk* chunk = Mix_QuickLoad_RAW(cvt.buf, static_cast<Uint32>(cvt.len_cvt));
+        Mix_Chunk* chunk = Mixer().Mix_QuickLoad_RAW(cvt.buf, static_cast<Uint32>(cvt.len_cvt));
         if (!chunk) {
-            SDL_free(cvt.buf);
+            Sdl().SDL_free(cvt.buf);
             return nullptr;
         }
         chunk->allocated = 1;  // the mixer frees the buffer with the chunk
@@ -78,18 +89,23 @@ struct SdlAudioDevice::Impl {
 };
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string* error) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        if (error) *error = SDL_GetError();
+    std::string why;
+    if (!SdlLibrary::Sdl(&why) || !SdlLibrary::Mixer(&why)) {
+        if (error) *error = "no SDL_mixer: " + why;
         return nullptr;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        if (error) *error = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (Sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        if (error) *error = Sdl().SDL_GetError();
+        return nullptr;
+    }
+    if (Mixer().Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        if (error) *error = Sdl().SDL_GetError();
+        Sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     auto impl = std::make_unique<Impl>();
-    Mix_QuerySpec(&impl->frequency, &impl->format, &impl->channels);
-    impl->owner.assign(static_cast<size_t>(Mix_AllocateChannels(16)), 0);
+    Mixer().Mix_QuerySpec(&impl->frequency, &impl->format, &impl->channels);
+    impl->owner.assign(static_cast<size_t>(Mixer().Mix_AllocateChannels(16)), 0);
     return std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice(std::move(impl)));
 }
 
@@ -101,38 +117,38 @@ void SdlAudioDevice::Play(uint32_t voice, const AudioClipPtr& clip, float volume
     if (!clip) return;
     Mix_Chunk* chunk = impl_->ChunkFor(clip);
     if (!chunk) return;
-    int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    int ch = Mixer().Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (ch < 0) {
         // Every channel busy: make room and try once more.
-        impl_->owner.resize(
-            static_cast<size_t>(Mix_AllocateChannels(static_cast<int>(impl_->owner.size()) * 2)),
-            0);
-        ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        impl_->owner.resize(static_cast<size_t>(Mixer().Mix_AllocateChannels(
+                                static_cast<int>(impl_->owner.size()) * 2)),
+                            0);
+        ch = Mixer().Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
         if (ch < 0) return;
     }
     impl_->owner[static_cast<size_t>(ch)] = voice;
-    Mix_Volume(ch, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+    Mixer().Mix_Volume(ch, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
 }
 
 void SdlAudioDevice::Stop(uint32_t voice) {
     int ch = impl_->ChannelOf(voice);
     if (ch < 0) return;
     impl_->owner[static_cast<size_t>(ch)] = 0;
-    Mix_HaltChannel(ch);
+    Mixer().Mix_HaltChannel(ch);
 }
 
 void SdlAudioDevice::SetPaused(uint32_t voice, bool paused) {
     int ch = impl_->ChannelOf(voice);
     if (ch < 0) return;
     if (paused)
-        Mix_Pause(ch);
+        Mixer().Mix_Pause(ch);
     else
-        Mix_Resume(ch);
+        Mixer().Mix_Resume(ch);
 }
 
 void SdlAudioDevice::SetVolume(uint32_t voice, float volume) {
     int ch = impl_->ChannelOf(voice);
-    if (ch >= 0) Mix_Volume(ch, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+    if (ch >= 0) Mixer().Mix_Volume(ch, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
 }
 
 std::unique_ptr<AudioDevice> OpenDesktopAudioDevice() {

@@ -1,13 +1,17 @@
 #include "engine/platform/Window.h"
 
-#include <SDL2/SDL.h>
-
 #include "engine/core/Log.h"
+#include "engine/platform/SdlLibrary.h"
 #include "engine/render/gl/GlRenderBackend.h"
 
 namespace engine {
 
 namespace {
+
+// Only called once Open has found the library.
+const SdlFunctions& Sdl() {
+    return *SdlLibrary::Sdl();
+}
 
 // Keys by the symbol on them (the letter the user reads), not by their place on the board.
 KeyCode ToKeyCode(SDL_Keycode k) {
@@ -77,18 +81,20 @@ struct Window::Impl : GlSurface {
     bool quit = false;
 
     ~Impl() override {
-        if (context) SDL_GL_DeleteContext(context);
-        if (window) SDL_DestroyWindow(window);
+        if (context) Sdl().SDL_GL_DeleteContext(context);
+        if (window) Sdl().SDL_DestroyWindow(window);
         // SDL's video layer stays up until the process ends: shutting it down unloads the GL
         // driver, whose unfreed blocks would then show as leaks of unknown origin under ASan.
     }
-    void DrawableSize(int& w, int& h) const override { SDL_GL_GetDrawableSize(window, &w, &h); }
-    void Present() override { SDL_GL_SwapWindow(window); }
+    void DrawableSize(int& w, int& h) const override {
+        Sdl().SDL_GL_GetDrawableSize(window, &w, &h);
+    }
+    void Present() override { Sdl().SDL_GL_SwapWindow(window); }
 
     // Window units from the top left to drawable pixels from the bottom left.
     Vector2 ToScreen(int x, int y) const {
         int w = 0, h = 0;
-        SDL_GetWindowSize(window, &w, &h);
+        Sdl().SDL_GetWindowSize(window, &w, &h);
         int dw = 0, dh = 0;
         DrawableSize(dw, dh);
         const float sx = w > 0 ? float(dw) / float(w) : 1.0f,
@@ -122,25 +128,29 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
         if (error) *error = why;
         return nullptr;
     };
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        return fail(std::string("no video: ") + SDL_GetError());
+    std::string why;
+    if (!SdlLibrary::Sdl(&why)) return fail("no SDL: " + why);
+    if (Sdl().SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return fail(std::string("no video: ") + Sdl().SDL_GetError());
     auto impl = std::make_unique<Impl>();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    Sdl().SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    Sdl().SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    Sdl().SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    Sdl().SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     // The renderer draws straight into the window: depth for the cameras, stencil for masks.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    Sdl().SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    Sdl().SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
-    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                    SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
-    if (!impl->window) return fail(std::string("no window: ") + SDL_GetError());
-    impl->context = SDL_GL_CreateContext(impl->window);
-    if (!impl->context) return fail(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
-    SDL_GL_MakeCurrent(impl->window, impl->context);
-    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    impl->window =
+        Sdl().SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    if (!impl->window) return fail(std::string("no window: ") + Sdl().SDL_GetError());
+    impl->context = Sdl().SDL_GL_CreateContext(impl->window);
+    if (!impl->context)
+        return fail(std::string("no OpenGL 3.3 core context: ") + Sdl().SDL_GetError());
+    Sdl().SDL_GL_MakeCurrent(impl->window, impl->context);
+    Sdl().SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
 
@@ -156,7 +166,7 @@ void Window::AttachScreen(ScreenSystem& screen) {
 
 void Window::PumpEvents() {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    while (Sdl().SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
                 impl_->quit = true;
@@ -221,18 +231,18 @@ int Window::height() const {
 }
 
 const char* Window::videoDriver() const {
-    return SDL_GetCurrentVideoDriver();
+    return Sdl().SDL_GetCurrentVideoDriver();
 }
 
 void Window::ResizeScreen(int width, int height) {
     // The drawable may differ from window units on high-density displays: scale the request.
     int ww = 0, wh = 0, dw = 0, dh = 0;
-    SDL_GetWindowSize(impl_->window, &ww, &wh);
+    Sdl().SDL_GetWindowSize(impl_->window, &ww, &wh);
     impl_->DrawableSize(dw, dh);
     const float sx = dw > 0 ? float(ww) / float(dw) : 1.0f,
                 sy = dh > 0 ? float(wh) / float(dh) : 1.0f;
-    SDL_SetWindowSize(impl_->window, static_cast<int>(width * sx + 0.5f),
-                      static_cast<int>(height * sy + 0.5f));
+    Sdl().SDL_SetWindowSize(impl_->window, static_cast<int>(width * sx + 0.5f),
+                            static_cast<int>(height * sy + 0.5f));
 }
 
 }  // namespace engine
