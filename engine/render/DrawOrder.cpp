@@ -70,7 +70,8 @@ void DrawOrder::Sort(DrawItem* begin, DrawItem* end) {
         }
         runs_.push_back({i, 1, k.distance});
     }
-    // Insertion keeps runs of equal rank in order and allocates nothing (few runs).
+    // Stable, so that runs of equal rank keep their order; a bottom-up merge through a kept
+    // buffer, since a scene has dozens of materials and allocating is not allowed here.
     auto runBefore = [this](const Run& a, const Run& b) {
         const Key& ka = sorted_[a.first];
         const Key& kb = sorted_[b.first];
@@ -78,13 +79,25 @@ void DrawOrder::Sort(DrawItem* begin, DrawItem* end) {
         if (ka.transparent != kb.transparent) return kb.transparent;
         return !ka.transparent && a.nearest < b.nearest;
     };
-    for (size_t i = 1; i < runs_.size(); ++i) {
-        const Run r = runs_[i];
-        size_t j = i;
-        for (; j > 0 && runBefore(r, runs_[j - 1]); --j)
-            runs_[j] = runs_[j - 1];
-        runs_[j] = r;
+    const size_t runCount = runs_.size();
+    runScratch_.resize(runCount);
+    Run* from = runs_.data();
+    Run* to = runScratch_.data();
+    for (size_t width = 1; width < runCount; width *= 2) {
+        for (size_t lo = 0; lo < runCount; lo += 2 * width) {
+            const size_t mid = std::min(lo + width, runCount);
+            const size_t hi = std::min(lo + 2 * width, runCount);
+            size_t i = lo, j = mid, k = lo;
+            while (i < mid && j < hi)
+                to[k++] = runBefore(from[j], from[i]) ? from[j++] : from[i++];
+            while (i < mid)
+                to[k++] = from[i++];
+            while (j < hi)
+                to[k++] = from[j++];
+        }
+        std::swap(from, to);
     }
+    if (from != runs_.data()) std::copy(from, from + runCount, runs_.data());
     scratch_.clear();
     for (const Run& r : runs_)
         for (size_t i = r.first; i < r.first + r.count; ++i)

@@ -45,7 +45,7 @@ class DrawOrder {
 
     std::vector<Key> input_, lastInput_;  // as they came in, this time and last time
     std::vector<Key> sorted_;
-    std::vector<Run> runs_;
+    std::vector<Run> runs_, runScratch_;
     std::vector<DrawItem> scratch_;
 };
 

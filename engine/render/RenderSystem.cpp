@@ -71,6 +71,9 @@ struct Frustum {
     }
 };
 
+// What the packed test found of a renderer for the camera being culled.
+constexpr uint8_t kOut = 0, kInside = 1, kStraddles = 2;
+
 }  // namespace
 
 RenderSystem::RenderSystem() : RenderSystem(std::make_unique<NullRenderBackend>()) {}
@@ -212,9 +215,13 @@ void RenderSystem::OnRender(Runtime&) {
 
     // The canvas first: the render targets it shows, and how, decide how those are drawn.
     screenLists_.resize(screenPasses_.size());
+    screenListOwners_.resize(screenPasses_.size(), nullptr);
     for (size_t i = 0; i < screenPasses_.size(); ++i) {
-        screenLists_[i].Clear();
-        screenPasses_[i]->BuildScreenDrawList(screenLists_[i], sw, sh);
+        ScreenPass* pass = screenPasses_[i];
+        // A kept list is handed back only to the pass that filled it.
+        if (!pass->KeepsScreenDrawList() || screenListOwners_[i] != pass) screenLists_[i].Clear();
+        screenListOwners_[i] = pass;
+        pass->BuildScreenDrawList(screenLists_[i], sw, sh);
         NoteScreenListDemand(screenLists_[i], stamp_);
     }
     for (CameraWork& w : work_) {
@@ -265,29 +272,58 @@ void RenderSystem::BeginPass(uint64_t stamp, bool screenCameras) {
     PrepareRenderers();
 }
 
+void RenderSystem::FrameBounds::Resize(size_t n) {
+    for (auto* v : {&cx, &cy, &cz, &ex, &ey, &ez, &radius})
+        v->resize(n);
+    layerBit.resize(n);
+}
+
+void RenderSystem::FrameBounds::Set(size_t i, const RendererDrawCache& d) {
+    cx[i] = d.center.x;
+    cy[i] = d.center.y;
+    cz[i] = d.center.z;
+    ex[i] = d.extents.x;
+    ey[i] = d.extents.y;
+    ez[i] = d.extents.z;
+    radius[i] = d.radius;
+}
+
+namespace {
+
+uint32_t LayerBit(int layer) {
+    return layer >= 0 && layer < 32 ? 1u << layer : 0u;
+}
+
+}  // namespace
+
 void RenderSystem::PrepareRenderers() {
-    frameRenderers_.resize(renderers_.size());
+    const size_t n = renderers_.size();
+    frameRenderers_.resize(n);
+    bounds_.Resize(n);
+    perCamera_.clear();
     const CameraView none{};
-    for (size_t i = 0; i < renderers_.size(); ++i) {
+    for (size_t i = 0; i < n; ++i) {
         Renderer* r = renderers_[i];
         FrameRenderer& f = frameRenderers_[i];
         f.renderer = r;
         f.draw = nullptr;
         f.model = nullptr;
-        f.layer = r->layer();
         f.perCamera = false;
+        // Left out of the packed test until it has bounds (strips facing a camera get theirs
+        // when culled for it).
+        bounds_.layerBit[i] = 0;
         if (r->sharedMaterials().empty()) continue;
         if (r->dependsOnView()) {
             f.perCamera = true;
+            perCamera_.push_back(i);
             continue;
         }
         const Mesh* mesh = r->PrepareMesh(none, f.model);
         if (!Drawable(mesh)) continue;
         TakeDraw(*r, *mesh, *f.model, false);
         f.draw = &r->drawCache;
-        f.center = f.draw->center;
-        f.extents = f.draw->extents;
-        f.radius = f.draw->radius;
+        bounds_.Set(i, *f.draw);
+        bounds_.layerBit[i] = LayerBit(r->layer());
     }
 }
 
@@ -363,21 +399,54 @@ void RenderSystem::Cull(CameraWork& w) {
     if (camera->cullingMask() == 0) return;
     const CameraView& view = w.view;
     const Frustum frustum(view.viewProjection);
-    for (FrameRenderer& f : frameRenderers_) {
-        if (!camera->DrawsLayer(f.layer)) continue;
-        if (f.perCamera) {
-            const Mesh* mesh = f.renderer->PrepareMesh(view, f.model);
-            if (!Drawable(mesh)) continue;
-            TakeDraw(*f.renderer, *mesh, *f.model, true);
-            f.draw = &f.renderer->drawCache;
-            f.center = f.draw->center;
-            f.extents = f.draw->extents;
-            f.radius = f.draw->radius;
-            w.perCamera = true;
+    const uint32_t mask = static_cast<uint32_t>(camera->cullingMask());
+    const size_t n = frameRenderers_.size();
+    for (const size_t i : perCamera_) {
+        FrameRenderer& f = frameRenderers_[i];
+        if (!camera->DrawsLayer(f.renderer->layer())) continue;
+        const Mesh* mesh = f.renderer->PrepareMesh(view, f.model);
+        if (!Drawable(mesh)) {
+            f.draw = nullptr;
+            bounds_.layerBit[i] = 0;
+            continue;
         }
-        if (!f.draw || !frustum.Intersects(f.center, f.extents, f.radius)) continue;
+        TakeDraw(*f.renderer, *mesh, *f.model, true);
+        f.draw = &f.renderer->drawCache;
+        bounds_.Set(i, *f.draw);
+        bounds_.layerBit[i] = LayerBit(f.renderer->layer());
+        w.perCamera = true;
+    }
+    // Every renderer's sphere against the frustum at once, field by field and with no branch:
+    // the sphere settles most; the box then decides the planes a sphere straddles.
+    inView_.resize(n);
+    {
+        const float *cx = bounds_.cx.data(), *cy = bounds_.cy.data(), *cz = bounds_.cz.data();
+        const float* radius = bounds_.radius.data();
+        const uint32_t* layerBit = bounds_.layerBit.data();
+        uint8_t* inView = inView_.data();
+        for (size_t i = 0; i < n; ++i) {
+            bool out = (layerBit[i] & mask) == 0;
+            bool straddles = false;
+            for (const Vector4& p : frustum.planes) {
+                const float d = p.x * cx[i] + p.y * cy[i] + p.z * cz[i] + p.w;
+                out |= d < -radius[i];
+                straddles |= !(d >= radius[i]);
+            }
+            // kOut, kInside or kStraddles, without a branch.
+            inView[i] = static_cast<uint8_t>(!out * (kInside + straddles));
+        }
+    }
+    for (size_t i = 0; i < n; ++i) {
+        if (inView_[i] != kStraddles) continue;
+        const Vector3 c{bounds_.cx[i], bounds_.cy[i], bounds_.cz[i]};
+        const Vector3 e{bounds_.ex[i], bounds_.ey[i], bounds_.ez[i]};
+        if (!frustum.Intersects(c, e, bounds_.radius[i])) inView_[i] = kOut;
+    }
+    for (size_t i = 0; i < n; ++i) {
+        if (inView_[i] == kOut) continue;
+        const FrameRenderer& f = frameRenderers_[i];
         const RendererDrawCache* d = f.draw;
-        const float distance = (f.center - view.position).magnitude();
+        const float distance = (d->center - view.position).magnitude();
         for (const RendererSlot& slot : d->slots) {
             // A target cannot show itself while being drawn (undefined in GL): left out.
             if (w.target && slot.shows == w.target) continue;
@@ -426,8 +495,10 @@ void RenderSystem::Draw(const CameraWork& w, const LightState& light) {
     if (w.perCamera) {
         // Strips that face the camera were last built for whichever camera was culled last.
         const Matrix4x4* model = nullptr;
-        for (const FrameRenderer& f : frameRenderers_)
-            if (f.perCamera && camera->DrawsLayer(f.layer)) f.renderer->PrepareMesh(w.view, model);
+        for (const size_t i : perCamera_) {
+            const FrameRenderer& f = frameRenderers_[i];
+            if (camera->DrawsLayer(f.renderer->layer())) f.renderer->PrepareMesh(w.view, model);
+        }
     }
     backend_->RenderCamera(pass, items_.data() + w.first, w.count);
     ++stats_.cameras;
