@@ -40,8 +40,10 @@ void RemoveFrom(std::vector<T*>& list, T* item) {
     item->registryIndex = -1;
 }
 
+constexpr int kPlanes = 6;
+
 struct Frustum {
-    Vector4 planes[6];  // normalised, pointing inwards
+    Vector4 planes[kPlanes];  // normalised, pointing inwards
     explicit Frustum(const Matrix4x4& vp) {
         auto row = [&](int r) { return Vector4{vp.m[0][r], vp.m[1][r], vp.m[2][r], vp.m[3][r]}; };
         const Vector4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
@@ -57,22 +59,15 @@ struct Frustum {
         planes[4] = add(r3, r2, 1);
         planes[5] = add(r3, r2, -1);
     }
-    // A box (centre, half extents, and the radius of the sphere round it): the sphere settles
-    // most planes, the box only those the sphere straddles.
-    bool Intersects(const Vector3& c, const Vector3& e, float radius) const {
-        for (const Vector4& p : planes) {
-            const float d = p.x * c.x + p.y * c.y + p.z * c.z + p.w;
-            if (d >= radius) continue;
-            if (d < -radius) return false;
-            const float r = std::fabs(p.x) * e.x + std::fabs(p.y) * e.y + std::fabs(p.z) * e.z;
-            if (d + r < 0) return false;
-        }
-        return true;
-    }
 };
 
-// What the packed test found of a renderer for the camera being culled.
-constexpr uint8_t kOut = 0, kInside = 1, kStraddles = 2;
+float PlaneDistance(const Vector4& q, float x, float y, float z) {
+    return q.x * x + q.y * y + q.z * z + q.w;
+}
+
+// What the packed test found of a renderer for the camera being culled: a bit for each plane
+// its sphere straddles, and this one when it is out.
+constexpr unsigned kOut = 1u << kPlanes;
 
 }  // namespace
 
@@ -417,33 +412,41 @@ void RenderSystem::Cull(CameraWork& w) {
         w.perCamera = true;
     }
     // Every renderer's sphere against the frustum at once, field by field and with no branch:
-    // the sphere settles most; the box then decides the planes a sphere straddles.
+    // the sphere settles most planes; the box then decides those a sphere straddles.
     inView_.resize(n);
     {
         const float *cx = bounds_.cx.data(), *cy = bounds_.cy.data(), *cz = bounds_.cz.data();
         const float* radius = bounds_.radius.data();
         const uint32_t* layerBit = bounds_.layerBit.data();
-        uint8_t* inView = inView_.data();
+        uint32_t* inView = inView_.data();
         for (size_t i = 0; i < n; ++i) {
-            bool out = (layerBit[i] & mask) == 0;
-            bool straddles = false;
-            for (const Vector4& p : frustum.planes) {
-                const float d = p.x * cx[i] + p.y * cy[i] + p.z * cz[i] + p.w;
-                out |= d < -radius[i];
-                straddles |= !(d >= radius[i]);
+            unsigned code = (layerBit[i] & mask) == 0 ? kOut : 0u;
+            for (int p = 0; p < kPlanes; ++p) {
+                const float d = PlaneDistance(frustum.planes[p], cx[i], cy[i], cz[i]);
+                code |= d < -radius[i] ? kOut : 0u;
+                code |= !(d >= radius[i]) ? 1u << p : 0u;
             }
-            // kOut, kInside or kStraddles, without a branch.
-            inView[i] = static_cast<uint8_t>(!out * (kInside + straddles));
+            inView[i] = code;
         }
     }
     for (size_t i = 0; i < n; ++i) {
-        if (inView_[i] != kStraddles) continue;
+        const unsigned code = inView_[i];
+        if (code == 0 || (code & kOut)) continue;
         const Vector3 c{bounds_.cx[i], bounds_.cy[i], bounds_.cz[i]};
-        const Vector3 e{bounds_.ex[i], bounds_.ey[i], bounds_.ez[i]};
-        if (!frustum.Intersects(c, e, bounds_.radius[i])) inView_[i] = kOut;
+        for (int p = 0; p < kPlanes; ++p) {
+            if (!((code >> p) & 1u)) continue;
+            const Vector4& q = frustum.planes[p];
+            const float d = PlaneDistance(q, c.x, c.y, c.z);
+            const float r = std::fabs(q.x) * bounds_.ex[i] + std::fabs(q.y) * bounds_.ey[i] +
+                            std::fabs(q.z) * bounds_.ez[i];
+            if (d + r < 0) {
+                inView_[i] = kOut;
+                break;
+            }
+        }
     }
     for (size_t i = 0; i < n; ++i) {
-        if (inView_[i] == kOut) continue;
+        if (inView_[i] & kOut) continue;
         const FrameRenderer& f = frameRenderers_[i];
         const RendererDrawCache* d = f.draw;
         const float distance = (d->center - view.position).magnitude();

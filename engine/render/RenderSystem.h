@@ -140,7 +140,7 @@ class RenderSystem : public RuntimeSystem {
     std::vector<FrameRenderer> frameRenderers_;
     FrameBounds bounds_;
     std::vector<size_t> perCamera_;  // renderers whose mesh faces each camera
-    std::vector<uint8_t> inView_;    // of the camera being culled
+    std::vector<uint32_t> inView_;   // of the camera being culled (words pack best)
     std::vector<CameraWork> work_;
     std::vector<DrawItem> items_;
     std::unordered_map<const Camera*, DrawOrder> drawOrders_;  // one per camera
