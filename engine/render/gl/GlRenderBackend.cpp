@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlRenderBackend.h"
 
 #include <epoxy/gl.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstring>
@@ -18,6 +19,14 @@
 namespace engine {
 
 namespace {
+
+// A software rasteriser takes fresh memory for its bins in every pass and frees it when the
+// pass is drawn, megabytes a frame. Trimmed back to the system each time, that memory comes
+// back as new pages to be faulted in: about as much of the frame's time as all the binning.
+// Freed memory up to this much stays with the process for the next pass.
+constexpr int kKeptFreeHeapBytes = 64 << 20;
+// Grown in steps this large, so that a frame's bins take a few calls to the system, not dozens.
+constexpr int kHeapGrowthBytes = 16 << 20;
 
 struct MeshVertex {
     float position[3];
@@ -553,6 +562,8 @@ class GlRenderBackend : public RenderBackend {
 }  // namespace
 
 std::unique_ptr<RenderBackend> CreateGlRenderBackend(GlSurface& surface) {
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeHeapBytes);
+    mallopt(M_TOP_PAD, kHeapGrowthBytes);
     auto backend = std::make_unique<GlRenderBackend>(surface);
     if (!backend->Init()) {
         Log::Error("The OpenGL backend cannot start");
