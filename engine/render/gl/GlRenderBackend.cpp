@@ -28,6 +28,13 @@ constexpr int kKeptFreeHeapBytes = 64 << 20;
 // Grown in steps this large, so that a frame's bins take a few calls to the system, not dozens.
 constexpr int kHeapGrowthBytes = 16 << 20;
 
+// What each drawn instance carries: where it stands and its material's values.
+struct InstanceData {
+    Matrix4x4 model;
+    float color[4];
+    float emissionLit[4];  // emission, and 1 when lit
+};
+
 struct MeshVertex {
     float position[3];
     float normal[3];
@@ -58,9 +65,6 @@ class GlRenderBackend : public RenderBackend {
         screenProgram_ = LinkGlProgram(kGlScreenVertexShader, kGlScreenFragmentShader);
         if (!meshProgram_ || !screenProgram_) return false;
         uViewProjection_ = glGetUniformLocation(meshProgram_, "uViewProjection");
-        uColor_ = glGetUniformLocation(meshProgram_, "uColor");
-        uEmission_ = glGetUniformLocation(meshProgram_, "uEmission");
-        uLit_ = glGetUniformLocation(meshProgram_, "uLit");
         uLightDirection_ = glGetUniformLocation(meshProgram_, "uLightDirection");
         uLightColor_ = glGetUniformLocation(meshProgram_, "uLightColor");
         uAmbient_ = glGetUniformLocation(meshProgram_, "uAmbient");
@@ -82,6 +86,7 @@ class GlRenderBackend : public RenderBackend {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glGenBuffers(1, &instanceVbo_);
+        baseInstance_ = epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_base_instance");
 
         glGenVertexArrays(1, &screenVao_);
         glGenBuffers(1, &screenVbo_);
@@ -217,13 +222,15 @@ class GlRenderBackend : public RenderBackend {
         glUniform3f(uAmbient_, pass.ambient.r, pass.ambient.g, pass.ambient.b);
         glActiveTexture(GL_TEXTURE0);
 
+        // Every instance of the pass in one upload where each draw can start at its own.
+        if (baseInstance_) FillInstances(items, count);
         for (size_t i = 0; i < count;) {
             const DrawItem& first = items[i];
             size_t end = i + 1;
             while (end < count && items[end].mesh == first.mesh &&
                    items[end].submesh == first.submesh && items[end].material == first.material)
                 ++end;
-            DrawBatch(items + i, end - i);
+            DrawBatch(items + i, end - i, i);
             i = end;
         }
         glBindVertexArray(0);
@@ -443,10 +450,11 @@ class GlRenderBackend : public RenderBackend {
             glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                                   reinterpret_cast<void*>(offsetof(MeshVertex, color)));
             glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-            for (int c = 0; c < 4; ++c) {
+            // Four columns of the model matrix, the material's colour, emission and lighting.
+            for (int c = 0; c < 6; ++c) {
                 glEnableVertexAttribArray(4 + c);
                 glVertexAttribPointer(
-                    4 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4x4),
+                    4 + c, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
                     reinterpret_cast<void*>(static_cast<uintptr_t>(c) * 4 * sizeof(float)));
                 glVertexAttribDivisor(4 + c, 1);
             }
@@ -496,25 +504,31 @@ class GlRenderBackend : public RenderBackend {
                      indexScratch_.data(), GL_DYNAMIC_DRAW);
     }
 
-    void DrawBatch(const DrawItem* items, size_t n) {
+    void FillInstances(const DrawItem* items, size_t n) {
+        instanceScratch_.resize(n);
+        for (size_t i = 0; i < n; ++i) {
+            const Material& m = *items[i].material;
+            const Color c = m.color();
+            const Color e = m.emissionEnabled() ? m.emissionColor() : Color::black();
+            instanceScratch_[i] = {
+                *items[i].model,
+                {c.r, c.g, c.b, c.a},
+                {e.r, e.g, e.b, m.shading() == MaterialShading::Lit ? 1.0f : 0.0f}};
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(InstanceData)),
+                     instanceScratch_.data(), GL_STREAM_DRAW);
+    }
+
+    // `first`: the batch's place in its pass.
+    void DrawBatch(const DrawItem* items, size_t n, size_t first) {
         const Material& m = *items[0].material;
         GlMesh* gm = MeshOf(*items[0].mesh);
         const auto& range = gm->ranges[static_cast<size_t>(
             std::min<int>(items[0].submesh, static_cast<int>(gm->ranges.size()) - 1))];
         if (range.count == 0) return;
 
-        instanceScratch_.resize(n);
-        for (size_t i = 0; i < n; ++i)
-            instanceScratch_[i] = *items[i].model;
-        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(Matrix4x4)),
-                     instanceScratch_.data(), GL_STREAM_DRAW);
-
-        const Color c = m.color();
-        glUniform4f(uColor_, c.r, c.g, c.b, c.a);
-        const Color e = m.emissionEnabled() ? m.emissionColor() : Color::black();
-        glUniform3f(uEmission_, e.r, e.g, e.b);
-        glUniform1i(uLit_, m.shading() == MaterialShading::Lit ? 1 : 0);
+        if (!baseInstance_) FillInstances(items, n);
         glBindTexture(GL_TEXTURE_2D, TextureName(m.mainTexture()));
         if (m.twoSided())
             glDisable(GL_CULL_FACE);
@@ -530,10 +544,15 @@ class GlRenderBackend : public RenderBackend {
             glDepthMask(GL_TRUE);
         }
         glBindVertexArray(gm->vao);
-        glDrawElementsInstanced(
-            GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
-            reinterpret_cast<void*>(static_cast<uintptr_t>(range.first) * sizeof(uint32_t)),
-            static_cast<GLsizei>(n));
+        const void* indices =
+            reinterpret_cast<void*>(static_cast<uintptr_t>(range.first) * sizeof(uint32_t));
+        if (baseInstance_)
+            glDrawElementsInstancedBaseInstance(GL_TRIANGLES, range.count, GL_UNSIGNED_INT, indices,
+                                                static_cast<GLsizei>(n),
+                                                static_cast<GLuint>(first));
+        else
+            glDrawElementsInstanced(GL_TRIANGLES, range.count, GL_UNSIGNED_INT, indices,
+                                    static_cast<GLsizei>(n));
     }
 
     GlSurface& surface_;
@@ -541,13 +560,14 @@ class GlRenderBackend : public RenderBackend {
     std::unique_ptr<GlTarget> screen_;
     GLuint meshProgram_ = 0, screenProgram_ = 0, white_ = 0, instanceVbo_ = 0;
     GLuint screenVao_ = 0, screenVbo_ = 0, screenIbo_ = 0;
-    GLint uViewProjection_ = -1, uColor_ = -1, uEmission_ = -1, uLit_ = -1, uLightDirection_ = -1,
-          uLightColor_ = -1, uAmbient_ = -1, uScreenSize_ = -1, uMaskWrite_ = -1;
+    GLint uViewProjection_ = -1, uLightDirection_ = -1, uLightColor_ = -1, uAmbient_ = -1,
+          uScreenSize_ = -1, uMaskWrite_ = -1;
     std::vector<MeshVertex> vertexScratch_;
     std::vector<uint32_t> indexScratch_;
-    std::vector<Matrix4x4> instanceScratch_;
+    std::vector<InstanceData> instanceScratch_;
     GLuint fragmentQuery_ = 0;
     uint64_t fragments_ = 0;
+    bool baseInstance_ = false;  // a draw can start at any instance of the instance buffer
     bool errorLogged_ = false;
     bool screenCleared_ = false;
     bool windowDepthStencil_ = false;
