@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "bench/NeedsDisplay.h"
 #include "content/scenes/DevDriveScene.h"
 #include "content/scenes/SceneRegistry.h"
 #include "engine/core/Engine.h"
@@ -198,12 +199,7 @@ BENCHMARK_CAPTURE(BM_RenderFrameNull, Subject2, &kSubject2)->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(BM_RenderFrameNull, Subject3, &kSubject3)->Unit(benchmark::kMicrosecond);
 
 void RunGl(benchmark::State& state, const SceneOpener& open) {
-    if (!std::getenv("DISPLAY")) {
-        state.SkipWithError("no X display: run under xvfb-run");
-        for (auto _ : state) {
-        }
-        return;
-    }
+    if (bench::SkippedWithoutDisplay(state)) return;
     WindowOptions wo;
     wo.width = 960;
     wo.height = 540;

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/NeedsDisplay.h"
+
 extern char** environ;
 
 namespace {
@@ -96,12 +98,7 @@ std::vector<std::string> Arguments(const std::string& scene, bool headless) {
 }
 
 void BM_StartToFirstFrameWindowedColdShaders(benchmark::State& state, const char* scene) {
-    if (!std::getenv("DISPLAY")) {
-        state.SkipWithError("no X display: run under xvfb-run");
-        for (auto _ : state) {
-        }
-        return;
-    }
+    if (bench::SkippedWithoutDisplay(state)) return;
     Measure(state, Arguments(scene, false),
             {"MESA_SHADER_CACHE_DISABLE=true", "SDL_AUDIODRIVER=dummy"});
 }
