@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/ScreenDrawList.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlResources.h"
@@ -27,6 +29,10 @@ namespace {
 constexpr int kKeptFreeHeapBytes = 64 << 20;
 // Grown in steps this large, so that a frame's bins take a few calls to the system, not dozens.
 constexpr int kHeapGrowthBytes = 16 << 20;
+
+// Draws looked past when bringing a later one forward into a batch: beyond this many the
+// checks cost more than the draws they save.
+constexpr size_t kMaxPassedDraws = 48;
 
 // What each drawn instance carries: where it stands and its material's values.
 struct InstanceData {
@@ -222,16 +228,13 @@ class GlRenderBackend : public RenderBackend {
         glUniform3f(uAmbient_, pass.ambient.r, pass.ambient.g, pass.ambient.b);
         glActiveTexture(GL_TEXTURE0);
 
+        PlanBatches(items, count);
         // Every instance of the pass in one upload where each draw can start at its own.
-        if (baseInstance_) FillInstances(items, count);
-        for (size_t i = 0; i < count;) {
-            const DrawItem& first = items[i];
-            size_t end = i + 1;
-            while (end < count && items[end].mesh == first.mesh &&
-                   items[end].submesh == first.submesh && items[end].material == first.material)
-                ++end;
-            DrawBatch(items + i, end - i, i);
-            i = end;
+        if (baseInstance_) FillInstances(batched_.data(), count);
+        size_t first = 0;
+        for (size_t n : batchSizes_) {
+            DrawBatch(batched_.data() + first, n, first);
+            first += n;
         }
         glBindVertexArray(0);
         glDepthMask(GL_TRUE);
@@ -504,6 +507,71 @@ class GlRenderBackend : public RenderBackend {
                      indexScratch_.data(), GL_DYNAMIC_DRAW);
     }
 
+    // Opaque draws of one mesh in one drawing state (material values travel per instance)
+    // become one instanced draw. A draw is brought forward to join an earlier one only past
+    // opaque draws whose bounds are apart from its own: what is brought forward cannot meet
+    // them at equal depth, so the depth test gives the same picture in either order.
+    // Transparent draws keep their order and batch only with the same material next to them.
+    void PlanBatches(const DrawItem* items, size_t count) {
+        batched_.clear();
+        batchSizes_.clear();
+        taken_.assign(count, false);
+        for (size_t i = 0; i < count; ++i) {
+            if (taken_[i]) continue;
+            const DrawItem& head = items[i];
+            const size_t start = batched_.size();
+            batched_.push_back(head);
+            taken_[i] = true;
+            if (head.material->transparent()) {
+                for (size_t j = i + 1;
+                     j < count && items[j].mesh == head.mesh && items[j].submesh == head.submesh &&
+                     items[j].material == head.material;
+                     ++j) {
+                    batched_.push_back(items[j]);
+                    taken_[j] = true;
+                }
+            } else {
+                passed_.clear();
+                for (size_t j = i + 1; j < count; ++j) {
+                    if (taken_[j]) continue;
+                    const DrawItem& d = items[j];
+                    if (d.material->transparent() ||
+                        d.material->renderQueue() != head.material->renderQueue())
+                        break;
+                    if (SameDrawState(head, d) && ApartFromPassed(d)) {
+                        batched_.push_back(d);
+                        taken_[j] = true;
+                        continue;
+                    }
+                    if (passed_.size() == kMaxPassedDraws || d.renderer->dependsOnView()) break;
+                    passed_.push_back(&d);
+                }
+            }
+            batchSizes_.push_back(batched_.size() - start);
+        }
+    }
+
+    static bool SameDrawState(const DrawItem& a, const DrawItem& b) {
+        const Material& ma = *a.material;
+        const Material& mb = *b.material;
+        return a.mesh == b.mesh && a.submesh == b.submesh && !a.renderer->dependsOnView() &&
+               !b.renderer->dependsOnView() && ma.mainTexture() == mb.mainTexture() &&
+               ma.twoSided() == mb.twoSided();
+    }
+
+    bool ApartFromPassed(const DrawItem& d) const {
+        const RendererDrawCache& a = d.renderer->drawCache;
+        for (const DrawItem* p : passed_) {
+            const RendererDrawCache& b = p->renderer->drawCache;
+            bool apart = false;
+            for (int axis = 0; axis < 3 && !apart; ++axis)
+                apart =
+                    std::fabs(a.center[axis] - b.center[axis]) > a.extents[axis] + b.extents[axis];
+            if (!apart) return false;
+        }
+        return true;
+    }
+
     void FillInstances(const DrawItem* items, size_t n) {
         instanceScratch_.resize(n);
         for (size_t i = 0; i < n; ++i) {
@@ -565,6 +633,11 @@ class GlRenderBackend : public RenderBackend {
     std::vector<MeshVertex> vertexScratch_;
     std::vector<uint32_t> indexScratch_;
     std::vector<InstanceData> instanceScratch_;
+    // A pass's draws in the order drawn, as batches of these sizes.
+    std::vector<DrawItem> batched_;
+    std::vector<size_t> batchSizes_;
+    std::vector<bool> taken_;
+    std::vector<const DrawItem*> passed_;
     GLuint fragmentQuery_ = 0;
     uint64_t fragments_ = 0;
     bool baseInstance_ = false;  // a draw can start at any instance of the instance buffer
