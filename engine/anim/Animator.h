@@ -22,8 +22,10 @@
 
 namespace engine {
 
-class Animator : public Component {
+class Animator final : public Component {
   public:
+    Animator() { SkipFrameCalls(); }
+
     struct StateInfo {
         uint32_t hash = 0;  // 0 when the layer has no state
         float normalizedTime = 0;

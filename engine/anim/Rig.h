@@ -10,8 +10,10 @@
 
 namespace engine {
 
-class Rig : public Component {
+class Rig final : public Component {
   public:
+    Rig() { SkipFrameCalls(); }
+
     float weight = 1;
 
     // Engine side, by the rig builder.

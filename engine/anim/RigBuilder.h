@@ -12,8 +12,10 @@
 
 namespace engine {
 
-class RigBuilder : public Component {
+class RigBuilder final : public Component {
   public:
+    RigBuilder() { SkipFrameCalls(); }
+
     struct Layer {
         Ref<Rig> rig;
         bool active = true;

@@ -12,8 +12,10 @@
 
 namespace engine {
 
-class TwoBoneIKConstraint : public RigConstraint {
+class TwoBoneIKConstraint final : public RigConstraint {
   public:
+    TwoBoneIKConstraint() { SkipFrameCalls(); }
+
     Ref<Transform> root, mid, tip, target, hint;
     float targetPositionWeight = 1;
     float targetRotationWeight = 1;

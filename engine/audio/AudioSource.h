@@ -8,9 +8,10 @@
 
 namespace engine {
 
-class AudioSource : public Component {
+class AudioSource final : public Component {
   public:
-    AudioSource() = default;
+    AudioSource() { SkipFrameCalls(); }
+
     ~AudioSource() override;
 
     const AudioClipPtr& clip() const { return clip_; }

@@ -5,9 +5,9 @@
 
 namespace engine {
 
-class CapsuleCollider : public Collider {
+class CapsuleCollider final : public Collider {
   public:
-    CapsuleCollider() : Collider(Shape::Capsule) {}
+    CapsuleCollider() : Collider(Shape::Capsule) { SkipFrameCalls(); }
 
     Vector3 center() const { return center_; }
     void SetCenter(Vector3 center);

@@ -10,9 +10,9 @@
 
 namespace engine {
 
-class MeshCollider : public Collider {
+class MeshCollider final : public Collider {
   public:
-    MeshCollider() : Collider(Shape::Mesh) {}
+    MeshCollider() : Collider(Shape::Mesh) { SkipFrameCalls(); }
 
     // `triangles` holds three vertex indices per triangle.
     void SetMesh(std::vector<Vector3> vertices, std::vector<int> triangles);

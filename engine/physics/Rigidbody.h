@@ -16,9 +16,10 @@ namespace engine {
 struct BodyBackend;
 class PhysicsWorld;
 
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
   public:
-    Rigidbody() = default;
+    Rigidbody() { SkipFrameCalls(); }
+
     ~Rigidbody() override;
 
     float mass() const { return mass_; }

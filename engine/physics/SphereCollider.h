@@ -5,9 +5,9 @@
 
 namespace engine {
 
-class SphereCollider : public Collider {
+class SphereCollider final : public Collider {
   public:
-    SphereCollider() : Collider(Shape::Sphere) {}
+    SphereCollider() : Collider(Shape::Sphere) { SkipFrameCalls(); }
 
     Vector3 center() const { return center_; }
     void SetCenter(Vector3 center);

@@ -58,9 +58,9 @@ namespace detail {
 struct WheelSolver;
 }
 
-class WheelCollider : public Collider {
+class WheelCollider final : public Collider {
   public:
-    WheelCollider() : Collider(Shape::Wheel) {}
+    WheelCollider() : Collider(Shape::Wheel) { SkipFrameCalls(); }
 
     float radius() const { return radius_; }
     void SetRadius(float radius);

@@ -31,6 +31,7 @@ struct PixelRect {
 class Camera final : public Component {
   public:
     Camera() { SkipFrameCalls(); }
+
     static constexpr int kEverything = -1;
 
     float depth() const { return depth_; }
@@ -101,8 +102,10 @@ class Camera final : public Component {
 };
 
 // A directional light: it shines along its object's forward axis.
-class Light : public Component {
+class Light final : public Component {
   public:
+    Light() { SkipFrameCalls(); }
+
     Color color() const { return color_; }
     void SetColor(Color c) { color_ = c; }
     float intensity() const { return intensity_; }

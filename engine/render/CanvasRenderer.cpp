@@ -12,6 +12,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -47,13 +48,107 @@ CanvasRenderer::CanvasRenderer(RenderSystem& render) : render_(render) {}
 
 CanvasRenderer::~CanvasRenderer() = default;
 
-void CanvasRenderer::BuildScreenDrawList(ScreenDrawList& list, int, int) {
+void CanvasRenderer::BuildScreenDrawList(ScreenDrawList& list, int width, int height) {
     if (++frames_ % kSweepFrames == 0) ForgetDeadSprites();
     UiSystem* ui = Runtime::Current().FindSystem<UiSystem>();
-    if (!ui) return;
-    for (const Canvas* canvas : ui->canvases())
-        if (canvas->isActiveAndEnabled()) DrawCanvas(*canvas, list);
+    if (!ui) {
+        list.Clear();
+        list_ = nullptr;
+        return;
+    }
+    if (!Refresh(*ui, list, width, height)) Rebuild(*ui, list, width, height);
     render_.FlushGlyphs();
+}
+
+void CanvasRenderer::Rebuild(UiSystem& ui, ScreenDrawList& list, int width, int height) {
+    list.Clear();
+    canvases_.clear();
+    clipRects_.clear();
+    stamps_.clear();
+    for (const Canvas* canvas : ui.canvases()) {
+        if (!canvas->isActiveAndEnabled()) continue;
+        canvases_.push_back(canvas);
+        for (const Canvas::Clip& c : canvas->clips())
+            clipRects_.push_back(ToPixels(c.screenRect));
+        DrawCanvas(*canvas, list);
+    }
+    list_ = &list;
+    listClears_ = list.clearCount();
+    structure_ = ui.structureVersion();
+    width_ = width;
+    height_ = height;
+}
+
+bool CanvasRenderer::Refresh(UiSystem& ui, ScreenDrawList& list, int width, int height) {
+    if (&list != list_ || list.clearCount() != listClears_ || ui.structureVersion() != structure_ ||
+        width != width_ || height != height_)
+        return false;
+    size_t canvasAt = 0, clipAt = 0, stampAt = 0;
+    for (const Canvas* canvas : ui.canvases()) {
+        if (!canvas->isActiveAndEnabled()) continue;
+        if (canvasAt == canvases_.size() || canvases_[canvasAt++] != canvas) return false;
+        for (const Canvas::Clip& c : canvas->clips())
+            if (clipAt == clipRects_.size() || !(clipRects_[clipAt++] == ToPixels(c.screenRect)))
+                return false;
+        for (const Canvas::DrawItem& item : canvas->drawList()) {
+            if (stampAt == stamps_.size()) return false;
+            Stamp& stamp = stamps_[stampAt++];
+            if (stamp.graphic != item.graphic || stamp.clip != item.clip) return false;
+            if (!RefreshGraphic(stamp, list)) return false;
+        }
+    }
+    return canvasAt == canvases_.size() && clipAt == clipRects_.size() && stampAt == stamps_.size();
+}
+
+bool CanvasRenderer::RefreshGraphic(Stamp& stamp, ScreenDrawList& list) {
+    Stamp now = stamp;
+    TakeStamp(now);
+    if (now.active != stamp.active) return false;
+    if (now.visual == stamp.visual && now.world == stamp.world && now.rect == stamp.rect &&
+        now.resource == stamp.resource && now.resourceVersion == stamp.resourceVersion)
+        return true;
+    if (!stamp.active || stamp.hidden) {
+        stamp = now;
+        return true;
+    }
+    // Only the same shape with the same texture can be rewritten where it lies.
+    const Texture* texture = nullptr;
+    if (!Generate(now, texture)) {
+        vertices_.clear();
+        indices_.clear();
+        texture = stamp.texture;
+    }
+    if (vertices_.size() != stamp.vertexCount || indices_.size() != stamp.indexCount ||
+        texture != stamp.texture)
+        return false;
+    const uint32_t* kept = list.indices().data() + stamp.firstIndex;
+    const uint32_t last = stamp.vertexCount - 1;
+    for (size_t i = 0; i < indices_.size(); ++i)
+        if (kept[i] != stamp.firstVertex + std::min(indices_[i], last)) return false;
+    list.ReplaceVertices(stamp.firstVertex, vertices_.data(), stamp.vertexCount);
+    TakeStamp(now);  // generating may have given a text its atlas
+    stamp = now;
+    return true;
+}
+
+void CanvasRenderer::TakeStamp(Stamp& s) const {
+    const Graphic* g = s.graphic;
+    s.active = g->isActiveAndEnabled();
+    s.visual = g->visualVersion();
+    s.world = g->transform()->worldVersion();
+    const RectTransform* rt = g->rectTransform();
+    s.rect = rt ? rt->rectVersion() : 0;
+    s.resource = nullptr;
+    s.resourceVersion = 0;
+    if (s.kind == Kind::Image) {
+        if (const auto& sprite = static_cast<const Image*>(g)->sprite()) {
+            s.resource = sprite->texture().get();
+            s.resourceVersion = sprite->texture() ? sprite->texture()->version() : 0;
+        }
+    } else if (s.kind == Kind::Text) {
+        s.resource = static_cast<const Text*>(g)->font().get();
+        s.resourceVersion = s.atlas ? s.atlas->generation() : 0;
+    }
 }
 
 void CanvasRenderer::DrawCanvas(const Canvas& canvas, ScreenDrawList& list) {
@@ -62,7 +157,18 @@ void CanvasRenderer::DrawCanvas(const Canvas& canvas, ScreenDrawList& list) {
     bool clipEmpty = false;
     for (const Canvas::DrawItem& item : canvas.drawList()) {
         Graphic* g = item.graphic;
-        if (!g->isActiveAndEnabled()) continue;
+        // Images first: most of what a canvas draws, and each failed cast costs a type walk.
+        Kind kind = Kind::Plain;
+        if (dynamic_cast<Image*>(g))
+            kind = Kind::Image;
+        else if (dynamic_cast<Text*>(g))
+            kind = Kind::Text;
+        else if (dynamic_cast<RawImage*>(g))
+            kind = Kind::Raw;
+        Stamp& stamp = stamps_.emplace_back(Stamp{g, item.clip, kind, false, false, 0, 0, 0,
+                                                  nullptr, nullptr, 0, 0, 0, 0, 0, nullptr});
+        TakeStamp(stamp);
+        if (!stamp.active) continue;
         if (item.clip != clip) {
             if (clip >= 0) list.PopClipRect();
             clip = item.clip;
@@ -73,55 +179,82 @@ void CanvasRenderer::DrawCanvas(const Canvas& canvas, ScreenDrawList& list) {
                 list.PushClipRect(r);
             }
         }
-        if (clipEmpty) continue;
-        list.BeginItem(g);
-        // Images first: most of what a canvas draws, and each failed cast costs a type walk.
-        if (auto* image = dynamic_cast<Image*>(g)) {
-            // An invisible image leaves a picture painted on first use unpainted.
-            const auto& sprite = image->sprite();
-            if (g->drawColor().a > 0)
-                DrawMesh(*g, sprite ? TextureOf(sprite->texture()) : nullptr, list);
-        } else if (auto* text = dynamic_cast<Text*>(g)) {
-            DrawText(*text, list);
-        } else if (auto* raw = dynamic_cast<RawImage*>(g)) {
-            DrawMesh(*g, raw->texture().get(), list);
-        } else {
-            DrawMesh(*g, nullptr, list);
+        if (clipEmpty) {
+            stamp.hidden = true;
+            continue;
         }
+        list.BeginItem(g);
+        const Texture* texture = nullptr;
+        stamp.firstVertex = static_cast<uint32_t>(list.vertices().size());
+        stamp.firstIndex = static_cast<uint32_t>(list.indices().size());
+        if (Generate(stamp, texture)) {
+            list.AddTriangles(vertices_.data(), static_cast<uint32_t>(vertices_.size()),
+                              indices_.data(), static_cast<uint32_t>(indices_.size()), texture);
+            stamp.vertexCount = static_cast<uint32_t>(vertices_.size());
+            stamp.indexCount = static_cast<uint32_t>(indices_.size());
+        }
+        stamp.texture = texture;
+        // Generating may have given a text its atlas.
+        TakeStamp(stamp);
         list.EndItem();
     }
     if (clip >= 0) list.PopClipRect();
 }
 
-void CanvasRenderer::DrawMesh(const Graphic& g, const Texture* texture, ScreenDrawList& list) {
+bool CanvasRenderer::Generate(Stamp& stamp, const Texture*& texture) {
+    Graphic& g = *stamp.graphic;
+    switch (stamp.kind) {
+        case Kind::Image: {
+            // An invisible image leaves a picture painted on first use unpainted.
+            if (g.drawColor().a <= 0) return false;
+            const auto& sprite = static_cast<Image&>(g).sprite();
+            texture = sprite ? TextureOf(sprite->texture()) : nullptr;
+            return GenerateMesh(g);
+        }
+        case Kind::Text:
+            return GenerateText(static_cast<Text&>(g), stamp, texture);
+        case Kind::Raw:
+            texture = static_cast<RawImage&>(g).texture().get();
+            return GenerateMesh(g);
+        case Kind::Plain:
+            break;
+    }
+    texture = nullptr;
+    return GenerateMesh(g);
+}
+
+bool CanvasRenderer::GenerateMesh(const Graphic& g) {
     // An invisible graphic (a touch blocker) still takes touches but draws nothing.
-    if (g.drawColor().a <= 0) return;
+    if (g.drawColor().a <= 0) return false;
     mesh_.Clear();
     g.PopulateMesh(mesh_);
-    if (mesh_.indices.empty()) return;
+    if (mesh_.indices.empty()) return false;
     vertices_.resize(mesh_.vertices.size());
     for (size_t i = 0; i < mesh_.vertices.size(); ++i) {
         const UiVertex& v = mesh_.vertices[i];
         vertices_[i] = {v.position, v.uv, ToColor32(v.color)};
     }
-    list.AddTriangles(vertices_.data(), static_cast<uint32_t>(vertices_.size()),
-                      mesh_.indices.data(), static_cast<uint32_t>(mesh_.indices.size()), texture);
+    indices_.assign(mesh_.indices.begin(), mesh_.indices.end());
+    return true;
 }
 
-void CanvasRenderer::DrawText(Text& text, ScreenDrawList& list) {
+bool CanvasRenderer::GenerateText(Text& text, Stamp& stamp, const Texture*& texture) {
+    vertices_.clear();
+    indices_.clear();
     const std::shared_ptr<Font> font = text.font();
-    if (!font) return;
+    if (!font) return false;
     const auto& glyphs = text.glyphs();
-    if (glyphs.empty()) return;
+    if (glyphs.empty()) return false;
     GlyphAtlas& atlas = render_.glyphs(font);
-    const Texture* texture = atlas.texture().get();
+    stamp.atlas = &atlas;
+    texture = atlas.texture().get();
 
     // Rasterised at the size the text has on screen, so that a scaled canvas stays sharp.
     const Matrix4x4& m = text.transform()->localToWorldMatrix();
     const float scaleY = std::sqrt(m.m[1][0] * m.m[1][0] + m.m[1][1] * m.m[1][1]);
     const int pixelSize =
         static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * scaleY));
-    if (pixelSize < 1 || pixelSize > 512) return;
+    if (pixelSize < 1 || pixelSize > 512) return false;
     // Local units per raster pixel.
     const float k = static_cast<float>(text.fontSize()) / static_cast<float>(pixelSize);
     // Upright and unmirrored: glyphs land on whole pixels, as the font drew them.
@@ -160,8 +293,14 @@ void CanvasRenderer::DrawText(Text& text, ScreenDrawList& list) {
                                 {g->uvMin.x, g->uvMax.y},
                                 {g->uvMax.x, g->uvMax.y},
                                 {g->uvMax.x, g->uvMin.y}};
-        list.AddQuad(corners, uvs, ToColor32(c), texture);
+        const Color32 c32 = ToColor32(c);
+        const uint32_t base = static_cast<uint32_t>(vertices_.size());
+        for (int i = 0; i < 4; ++i)
+            vertices_.push_back({corners[i], uvs[i], c32});
+        for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
+            indices_.push_back(base + i);
     }
+    return !indices_.empty();
 }
 
 const Texture2D* CanvasRenderer::TextureOf(const std::shared_ptr<SpriteTexture>& sprite) {

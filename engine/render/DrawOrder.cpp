@@ -40,18 +40,28 @@ void DrawOrder::Sort(DrawItem* begin, DrawItem* end) {
         // Last order with today's distances, put right by insertion: little moves.
         for (Key& k : sorted_)
             k.distance = input_[k.index].distance;
+        bool moved = false;
         for (size_t i = 1; i < n; ++i) {
             const Key k = sorted_[i];
             size_t j = i;
             for (; j > 0 && Before(k, sorted_[j - 1]); --j)
                 sorted_[j] = sorted_[j - 1];
             sorted_[j] = k;
+            moved |= j != i;
+        }
+        // Nothing moved and the material groups still go in their order: last frame's
+        // order stands.
+        if (!moved && orderKept_ && KeptRunsInOrder()) {
+            lastInput_.swap(input_);
+            Apply(begin);
+            return;
         }
     } else {
         sorted_ = input_;
         std::sort(sorted_.begin(), sorted_.end(), Before);
     }
     lastInput_.swap(input_);
+    orderKept_ = false;
     if (n < 2) return;
 
     // Runs: one per opaque material of a queue, one for all transparent draws of a queue.
@@ -70,25 +80,62 @@ void DrawOrder::Sort(DrawItem* begin, DrawItem* end) {
         }
         runs_.push_back({i, 1, k.distance});
     }
-    // Insertion keeps runs of equal rank in order and allocates nothing (few runs).
-    auto runBefore = [this](const Run& a, const Run& b) {
-        const Key& ka = sorted_[a.first];
-        const Key& kb = sorted_[b.first];
-        if (ka.queue != kb.queue) return ka.queue < kb.queue;
-        if (ka.transparent != kb.transparent) return kb.transparent;
-        return !ka.transparent && a.nearest < b.nearest;
-    };
-    for (size_t i = 1; i < runs_.size(); ++i) {
-        const Run r = runs_[i];
-        size_t j = i;
-        for (; j > 0 && runBefore(r, runs_[j - 1]); --j)
-            runs_[j] = runs_[j - 1];
-        runs_[j] = r;
+    // Stable, so that runs of equal rank keep their order; a bottom-up merge through a kept
+    // buffer, since a scene has dozens of materials and allocating is not allowed here.
+    const size_t runCount = runs_.size();
+    runScratch_.resize(runCount);
+    Run* from = runs_.data();
+    Run* to = runScratch_.data();
+    for (size_t width = 1; width < runCount; width *= 2) {
+        for (size_t lo = 0; lo < runCount; lo += 2 * width) {
+            const size_t mid = std::min(lo + width, runCount);
+            const size_t hi = std::min(lo + 2 * width, runCount);
+            size_t i = lo, j = mid, k = lo;
+            while (i < mid && j < hi)
+                to[k++] = RunBefore(from[j], from[i]) ? from[j++] : from[i++];
+            while (i < mid)
+                to[k++] = from[i++];
+            while (j < hi)
+                to[k++] = from[j++];
+        }
+        std::swap(from, to);
     }
-    scratch_.clear();
+    if (from != runs_.data()) std::copy(from, from + runCount, runs_.data());
+    order_.clear();
     for (const Run& r : runs_)
         for (size_t i = r.first; i < r.first + r.count; ++i)
-            scratch_.push_back(begin[sorted_[i].index]);
+            order_.push_back(sorted_[i].index);
+    orderKept_ = true;
+    Apply(begin);
+}
+
+bool DrawOrder::RunBefore(const Run& a, const Run& b) const {
+    const Key& ka = sorted_[a.first];
+    const Key& kb = sorted_[b.first];
+    if (ka.queue != kb.queue) return ka.queue < kb.queue;
+    if (ka.transparent != kb.transparent) return kb.transparent;
+    return !ka.transparent && a.nearest < b.nearest;
+}
+
+bool DrawOrder::KeptRunsInOrder() {
+    for (Run& r : runs_) {
+        r.nearest = sorted_[r.first].distance;
+        for (size_t i = r.first + 1; i < r.first + r.count; ++i)
+            r.nearest = std::min(r.nearest, sorted_[i].distance);
+    }
+    // In order as the stable merge would leave them: equal runs by their place in `sorted_`.
+    for (size_t i = 1; i < runs_.size(); ++i) {
+        const Run& a = runs_[i - 1];
+        const Run& b = runs_[i];
+        if (RunBefore(b, a) || (!RunBefore(a, b) && b.first < a.first)) return false;
+    }
+    return true;
+}
+
+void DrawOrder::Apply(DrawItem* begin) {
+    scratch_.clear();
+    for (const uint32_t i : order_)
+        scratch_.push_back(begin[i]);
     std::copy(scratch_.begin(), scratch_.end(), begin);
 }
 

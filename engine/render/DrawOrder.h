@@ -42,10 +42,17 @@ class DrawOrder {
     };
     static bool Before(const Key& a, const Key& b);
     bool SameDrawsAsLastTime() const;
+    bool RunBefore(const Run& a, const Run& b) const;
+    // Brings the kept runs' nearest distances up to date; true while they stay in order.
+    bool KeptRunsInOrder();
+    // Puts the draws in `order_`.
+    void Apply(DrawItem* begin);
 
     std::vector<Key> input_, lastInput_;  // as they came in, this time and last time
     std::vector<Key> sorted_;
-    std::vector<Run> runs_;
+    std::vector<Run> runs_, runScratch_;
+    std::vector<uint32_t> order_;  // the draws as they go out, by their place coming in
+    bool orderKept_ = false;       // runs_ and order_ are those of sorted_
     std::vector<DrawItem> scratch_;
 };
 

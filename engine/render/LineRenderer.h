@@ -10,8 +10,10 @@
 
 namespace engine {
 
-class LineRenderer : public Renderer {
+class LineRenderer final : public Renderer {
   public:
+    LineRenderer() { SkipFrameCalls(); }
+
     int positionCount() const { return static_cast<int>(positions_.size()); }
     void SetPositionCount(int count);
     void SetPosition(int index, Vector3 position);

@@ -40,8 +40,10 @@ void RemoveFrom(std::vector<T*>& list, T* item) {
     item->registryIndex = -1;
 }
 
+constexpr int kPlanes = 6;
+
 struct Frustum {
-    Vector4 planes[6];  // normalised, pointing inwards
+    Vector4 planes[kPlanes];  // normalised, pointing inwards
     explicit Frustum(const Matrix4x4& vp) {
         auto row = [&](int r) { return Vector4{vp.m[0][r], vp.m[1][r], vp.m[2][r], vp.m[3][r]}; };
         const Vector4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
@@ -57,19 +59,15 @@ struct Frustum {
         planes[4] = add(r3, r2, 1);
         planes[5] = add(r3, r2, -1);
     }
-    // A box (centre, half extents, and the radius of the sphere round it): the sphere settles
-    // most planes, the box only those the sphere straddles.
-    bool Intersects(const Vector3& c, const Vector3& e, float radius) const {
-        for (const Vector4& p : planes) {
-            const float d = p.x * c.x + p.y * c.y + p.z * c.z + p.w;
-            if (d >= radius) continue;
-            if (d < -radius) return false;
-            const float r = std::fabs(p.x) * e.x + std::fabs(p.y) * e.y + std::fabs(p.z) * e.z;
-            if (d + r < 0) return false;
-        }
-        return true;
-    }
 };
+
+float PlaneDistance(const Vector4& q, float x, float y, float z) {
+    return q.x * x + q.y * y + q.z * z + q.w;
+}
+
+// What the packed test found of a renderer for the camera being culled: a bit for each plane
+// its sphere straddles, and this one when it is out.
+constexpr unsigned kOut = 1u << kPlanes;
 
 }  // namespace
 
@@ -212,9 +210,13 @@ void RenderSystem::OnRender(Runtime&) {
 
     // The canvas first: the render targets it shows, and how, decide how those are drawn.
     screenLists_.resize(screenPasses_.size());
+    screenListOwners_.resize(screenPasses_.size(), nullptr);
     for (size_t i = 0; i < screenPasses_.size(); ++i) {
-        screenLists_[i].Clear();
-        screenPasses_[i]->BuildScreenDrawList(screenLists_[i], sw, sh);
+        ScreenPass* pass = screenPasses_[i];
+        // A kept list is handed back only to the pass that filled it.
+        if (!pass->KeepsScreenDrawList() || screenListOwners_[i] != pass) screenLists_[i].Clear();
+        screenListOwners_[i] = pass;
+        pass->BuildScreenDrawList(screenLists_[i], sw, sh);
         NoteScreenListDemand(screenLists_[i], stamp_);
     }
     for (CameraWork& w : work_) {
@@ -265,29 +267,58 @@ void RenderSystem::BeginPass(uint64_t stamp, bool screenCameras) {
     PrepareRenderers();
 }
 
+void RenderSystem::FrameBounds::Resize(size_t n) {
+    for (auto* v : {&cx, &cy, &cz, &ex, &ey, &ez, &radius})
+        v->resize(n);
+    layerBit.resize(n);
+}
+
+void RenderSystem::FrameBounds::Set(size_t i, const RendererDrawCache& d) {
+    cx[i] = d.center.x;
+    cy[i] = d.center.y;
+    cz[i] = d.center.z;
+    ex[i] = d.extents.x;
+    ey[i] = d.extents.y;
+    ez[i] = d.extents.z;
+    radius[i] = d.radius;
+}
+
+namespace {
+
+uint32_t LayerBit(int layer) {
+    return layer >= 0 && layer < 32 ? 1u << layer : 0u;
+}
+
+}  // namespace
+
 void RenderSystem::PrepareRenderers() {
-    frameRenderers_.resize(renderers_.size());
+    const size_t n = renderers_.size();
+    frameRenderers_.resize(n);
+    bounds_.Resize(n);
+    perCamera_.clear();
     const CameraView none{};
-    for (size_t i = 0; i < renderers_.size(); ++i) {
+    for (size_t i = 0; i < n; ++i) {
         Renderer* r = renderers_[i];
         FrameRenderer& f = frameRenderers_[i];
         f.renderer = r;
         f.draw = nullptr;
         f.model = nullptr;
-        f.layer = r->layer();
         f.perCamera = false;
+        // Left out of the packed test until it has bounds (strips facing a camera get theirs
+        // when culled for it).
+        bounds_.layerBit[i] = 0;
         if (r->sharedMaterials().empty()) continue;
         if (r->dependsOnView()) {
             f.perCamera = true;
+            perCamera_.push_back(i);
             continue;
         }
         const Mesh* mesh = r->PrepareMesh(none, f.model);
         if (!Drawable(mesh)) continue;
         TakeDraw(*r, *mesh, *f.model, false);
         f.draw = &r->drawCache;
-        f.center = f.draw->center;
-        f.extents = f.draw->extents;
-        f.radius = f.draw->radius;
+        bounds_.Set(i, *f.draw);
+        bounds_.layerBit[i] = LayerBit(r->layer());
     }
 }
 
@@ -363,21 +394,62 @@ void RenderSystem::Cull(CameraWork& w) {
     if (camera->cullingMask() == 0) return;
     const CameraView& view = w.view;
     const Frustum frustum(view.viewProjection);
-    for (FrameRenderer& f : frameRenderers_) {
-        if (!camera->DrawsLayer(f.layer)) continue;
-        if (f.perCamera) {
-            const Mesh* mesh = f.renderer->PrepareMesh(view, f.model);
-            if (!Drawable(mesh)) continue;
-            TakeDraw(*f.renderer, *mesh, *f.model, true);
-            f.draw = &f.renderer->drawCache;
-            f.center = f.draw->center;
-            f.extents = f.draw->extents;
-            f.radius = f.draw->radius;
-            w.perCamera = true;
+    const uint32_t mask = static_cast<uint32_t>(camera->cullingMask());
+    const size_t n = frameRenderers_.size();
+    for (const size_t i : perCamera_) {
+        FrameRenderer& f = frameRenderers_[i];
+        if (!camera->DrawsLayer(f.renderer->layer())) continue;
+        const Mesh* mesh = f.renderer->PrepareMesh(view, f.model);
+        if (!Drawable(mesh)) {
+            f.draw = nullptr;
+            bounds_.layerBit[i] = 0;
+            continue;
         }
-        if (!f.draw || !frustum.Intersects(f.center, f.extents, f.radius)) continue;
+        TakeDraw(*f.renderer, *mesh, *f.model, true);
+        f.draw = &f.renderer->drawCache;
+        bounds_.Set(i, *f.draw);
+        bounds_.layerBit[i] = LayerBit(f.renderer->layer());
+        w.perCamera = true;
+    }
+    // Every renderer's sphere against the frustum at once, field by field and with no branch:
+    // the sphere settles most planes; the box then decides those a sphere straddles.
+    inView_.resize(n);
+    {
+        const float *cx = bounds_.cx.data(), *cy = bounds_.cy.data(), *cz = bounds_.cz.data();
+        const float* radius = bounds_.radius.data();
+        const uint32_t* layerBit = bounds_.layerBit.data();
+        uint32_t* inView = inView_.data();
+        for (size_t i = 0; i < n; ++i) {
+            unsigned code = (layerBit[i] & mask) == 0 ? kOut : 0u;
+            for (int p = 0; p < kPlanes; ++p) {
+                const float d = PlaneDistance(frustum.planes[p], cx[i], cy[i], cz[i]);
+                code |= d < -radius[i] ? kOut : 0u;
+                code |= !(d >= radius[i]) ? 1u << p : 0u;
+            }
+            inView[i] = code;
+        }
+    }
+    for (size_t i = 0; i < n; ++i) {
+        const unsigned code = inView_[i];
+        if (code == 0 || (code & kOut)) continue;
+        const Vector3 c{bounds_.cx[i], bounds_.cy[i], bounds_.cz[i]};
+        for (int p = 0; p < kPlanes; ++p) {
+            if (!((code >> p) & 1u)) continue;
+            const Vector4& q = frustum.planes[p];
+            const float d = PlaneDistance(q, c.x, c.y, c.z);
+            const float r = std::fabs(q.x) * bounds_.ex[i] + std::fabs(q.y) * bounds_.ey[i] +
+                            std::fabs(q.z) * bounds_.ez[i];
+            if (d + r < 0) {
+                inView_[i] = kOut;
+                break;
+            }
+        }
+    }
+    for (size_t i = 0; i < n; ++i) {
+        if (inView_[i] & kOut) continue;
+        const FrameRenderer& f = frameRenderers_[i];
         const RendererDrawCache* d = f.draw;
-        const float distance = (f.center - view.position).magnitude();
+        const float distance = (d->center - view.position).magnitude();
         for (const RendererSlot& slot : d->slots) {
             // A target cannot show itself while being drawn (undefined in GL): left out.
             if (w.target && slot.shows == w.target) continue;
@@ -426,8 +498,10 @@ void RenderSystem::Draw(const CameraWork& w, const LightState& light) {
     if (w.perCamera) {
         // Strips that face the camera were last built for whichever camera was culled last.
         const Matrix4x4* model = nullptr;
-        for (const FrameRenderer& f : frameRenderers_)
-            if (f.perCamera && camera->DrawsLayer(f.layer)) f.renderer->PrepareMesh(w.view, model);
+        for (const size_t i : perCamera_) {
+            const FrameRenderer& f = frameRenderers_[i];
+            if (camera->DrawsLayer(f.renderer->layer())) f.renderer->PrepareMesh(w.view, model);
+        }
     }
     backend_->RenderCamera(pass, items_.data() + w.first, w.count);
     ++stats_.cameras;

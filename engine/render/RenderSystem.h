@@ -97,17 +97,21 @@ class RenderSystem : public RuntimeSystem {
     const Stats& lastFrameStats() const { return stats_; }
 
   private:
-    // A renderer as this frame draws it, for every camera.
-    // The bounds are copied out of the renderer's cache so that culling reads one array.
+    // A renderer as this frame draws it, for every camera. Its bounds and layer sit in
+    // `bounds_`, so that culling runs through one packed array per camera.
     struct FrameRenderer {
         Renderer* renderer;
         const RendererDrawCache* draw;  // null: nothing to draw; built per camera: for the
                                         // camera being culled
         const Matrix4x4* model;
-        Vector3 center, extents;
-        float radius;
-        int layer;
         bool perCamera;
+    };
+    // The culling input, by field, renderer by renderer.
+    struct FrameBounds {
+        std::vector<float> cx, cy, cz, ex, ey, ez, radius;
+        std::vector<uint32_t> layerBit;  // 0: never passes the mask test
+        void Resize(size_t n);
+        void Set(size_t i, const RendererDrawCache& d);
     };
     // A camera of this frame and, once culled, its draws in `items_`.
     struct CameraWork {
@@ -134,11 +138,15 @@ class RenderSystem : public RuntimeSystem {
     std::vector<ScreenPass*> screenPasses_;
     std::vector<Camera*> order_;
     std::vector<FrameRenderer> frameRenderers_;
+    FrameBounds bounds_;
+    std::vector<size_t> perCamera_;  // renderers whose mesh faces each camera
+    std::vector<uint32_t> inView_;   // of the camera being culled (words pack best)
     std::vector<CameraWork> work_;
     std::vector<DrawItem> items_;
     std::unordered_map<const Camera*, DrawOrder> drawOrders_;  // one per camera
     std::vector<ScreenDrawList> screenLists_;
-    uint64_t stamp_ = 0;    // of the pass being drawn
+    std::vector<const ScreenPass*> screenListOwners_;  // what each list was last filled by
+    uint64_t stamp_ = 0;                               // of the pass being drawn
     uint64_t freshAs_ = 0;  // what a target drawn whole in it counts as fresh for
     uint64_t lastFrameStamp_ = 0;
     bool drawAllTargets_ = false;

@@ -13,6 +13,12 @@ void ScreenDrawList::Clear() {
     items_.clear();
     itemSource_ = nullptr;
     writingMask_ = false;
+    ++clearCount_;
+}
+
+void ScreenDrawList::ReplaceVertices(uint32_t first, const ScreenVertex* vertices, uint32_t count) {
+    if (first > vertices_.size() || count > vertices_.size() - first) return;
+    std::copy(vertices, vertices + count, vertices_.begin() + first);
 }
 
 void ScreenDrawList::BeginItem(const void* source) {

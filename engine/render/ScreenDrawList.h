@@ -8,6 +8,9 @@
 //
 // Geometry added between BeginItem(source) and EndItem() is one item named by its source (the
 // canvas pass names each graphic), so that records and tests can tell what drew what.
+//
+// A pass may keep its list from one frame to the next and only rewrite the vertices of
+// geometry that moved; `clearCount()` tells it whether anyone emptied the list meanwhile.
 
 #include <cstdint>
 #include <vector>
@@ -54,6 +57,8 @@ class ScreenDrawList {
     };
 
     void Clear();
+    // Bumped by every Clear().
+    uint64_t clearCount() const { return clearCount_; }
 
     // A quad with corners in order bottom-left, top-left, top-right, bottom-right.
     void AddQuad(const Vector2 (&corners)[4], const Vector2 (&uvs)[4], Color32 color,
@@ -63,6 +68,9 @@ class ScreenDrawList {
     // Triangles of vertices added together (indices relative to `vertices`).
     void AddTriangles(const ScreenVertex* vertices, uint32_t vertexCount, const uint32_t* indices,
                       uint32_t indexCount, const Texture* texture);
+
+    // Overwrites vertices already added (the same shape, moved or recoloured).
+    void ReplaceVertices(uint32_t first, const ScreenVertex* vertices, uint32_t count);
 
     void BeginItem(const void* source);
     void EndItem();
@@ -98,6 +106,7 @@ class ScreenDrawList {
     const Texture* lastTexture_ = nullptr;
     bool writingMask_ = false;
     uint32_t maskStart_ = 0;
+    uint64_t clearCount_ = 0;
 };
 
 // Something drawn in the canvas pass (the UI canvas). Lower order draws first.
@@ -105,8 +114,10 @@ class ScreenPass {
   public:
     virtual ~ScreenPass() = default;
     virtual int ScreenPassOrder() const { return 0; }
-    // Fills `list` (already cleared) for a screen of `width` × `height` pixels.
+    // Fills `list` for a screen of `width` × `height` pixels. The list comes cleared, unless
+    // the pass keeps its list: then it holds what the pass left in it, or was cleared since.
     virtual void BuildScreenDrawList(ScreenDrawList& list, int width, int height) = 0;
+    virtual bool KeepsScreenDrawList() const { return false; }
 };
 
 }  // namespace engine

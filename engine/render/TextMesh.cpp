@@ -12,7 +12,9 @@
 
 namespace engine {
 
-TextMesh::TextMesh() = default;
+TextMesh::TextMesh() {
+    SkipFrameCalls();
+}
 
 void TextMesh::SetText(std::string_view text) {
     if (text == text_) return;

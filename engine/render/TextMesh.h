@@ -15,7 +15,7 @@ namespace engine {
 
 class GlyphAtlas;
 
-class TextMesh : public Renderer {
+class TextMesh final : public Renderer {
   public:
     TextMesh();
 

@@ -16,8 +16,10 @@ class Graphic;
 class RectMask2D;
 class RectTransform;
 
-class Canvas : public Component {
+class Canvas final : public Component {
   public:
+    Canvas() { SkipFrameCalls(); }
+
     struct DrawItem {
         Graphic* graphic;
         int clip;  // index into clips(), -1 when unclipped
@@ -65,8 +67,10 @@ class Canvas : public Component {
 // Scales a canvas from a reference resolution. Match blends width (0) and height (1) in
 // logarithmic space, so 0.5 scales a screen twice as wide as the reference like one twice as
 // tall.
-class CanvasScaler : public Component {
+class CanvasScaler final : public Component {
   public:
+    CanvasScaler() { SkipFrameCalls(); }
+
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
     enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 

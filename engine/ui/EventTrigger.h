@@ -20,16 +20,18 @@ enum class EventTriggerType {
     EndDrag
 };
 
-class EventTrigger : public Component,
-                     public IPointerEnterHandler,
-                     public IPointerExitHandler,
-                     public IPointerDownHandler,
-                     public IPointerUpHandler,
-                     public IPointerClickHandler,
-                     public IBeginDragHandler,
-                     public IDragHandler,
-                     public IEndDragHandler {
+class EventTrigger final : public Component,
+                           public IPointerEnterHandler,
+                           public IPointerExitHandler,
+                           public IPointerDownHandler,
+                           public IPointerUpHandler,
+                           public IPointerClickHandler,
+                           public IBeginDragHandler,
+                           public IDragHandler,
+                           public IEndDragHandler {
   public:
+    EventTrigger() { SkipFrameCalls(); }
+
     struct Entry {
         EventTriggerType eventID;
         UiEvent<PointerEventData&> callback;

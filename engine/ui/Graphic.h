@@ -73,8 +73,10 @@ class Graphic : public Component {
 };
 
 // Clips the graphics below it (drawing and hit tests) to its rect.
-class RectMask2D : public Component {
+class RectMask2D final : public Component {
   public:
+    RectMask2D() { SkipFrameCalls(); }
+
     RectTransform* rectTransform() const;
     void OnEnable() override;
     void OnDisable() override;

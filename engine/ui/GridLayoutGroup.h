@@ -14,8 +14,10 @@ struct RectPadding {
     float left = 0, right = 0, top = 0, bottom = 0;
 };
 
-class GridLayoutGroup : public Component {
+class GridLayoutGroup final : public Component {
   public:
+    GridLayoutGroup() { SkipFrameCalls(); }
+
     enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
     enum class StartAxis { Horizontal, Vertical };
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };

@@ -14,6 +14,7 @@ class RenderTexture;
 class Image final : public Graphic {
   public:
     Image() { SkipFrameCalls(); }
+
     enum class Type { Simple, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
     // Fill origins: Horizontal 0 left, 1 right; Vertical 0 bottom, 1 top; Radial90 0 lower
@@ -53,8 +54,10 @@ class Image final : public Graphic {
     float alphaThreshold_ = 0;
 };
 
-class RawImage : public Graphic {
+class RawImage final : public Graphic {
   public:
+    RawImage() { SkipFrameCalls(); }
+
     const std::shared_ptr<RenderTexture>& texture() const { return texture_; }
     void SetTexture(std::shared_ptr<RenderTexture> texture);
     Rect uvRect() const { return uvRect_; }

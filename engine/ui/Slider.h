@@ -9,8 +9,12 @@
 
 namespace engine {
 
-class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
+class Slider final : public Selectable,
+                     public IDragHandler,
+                     public IInitializePotentialDragHandler {
   public:
+    Slider() { SkipFrameCalls(); }
+
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
     using SliderEvent = UiEvent<float>;
 

@@ -19,8 +19,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Signal.h"
 
-class AreaCollider : public engine::Component {
+class AreaCollider final : public engine::Component {
   public:
+    AreaCollider() { SkipFrameCalls(); }
+
     // Number of the area; the Subject 2 scene controller numbers its training areas.
     int index = 0;
     engine::Signal<> actionEnter_Car;

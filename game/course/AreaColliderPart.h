@@ -10,8 +10,10 @@
 
 class AreaCollider;
 
-class AreaColliderPart : public engine::Component {
+class AreaColliderPart final : public engine::Component {
   public:
+    AreaColliderPart() { SkipFrameCalls(); }
+
     void Awake() override;
     void OnTriggerEnter(engine::Collider* other) override;
     void OnTriggerExit(engine::Collider* other) override;

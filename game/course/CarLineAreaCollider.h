@@ -8,8 +8,10 @@
 #include "engine/core/Signal.h"
 #include "game/course/CarLineType.h"
 
-class CarLineAreaCollider : public engine::Component {
+class CarLineAreaCollider final : public engine::Component {
   public:
+    CarLineAreaCollider() { SkipFrameCalls(); }
+
     CarLineType type = CarLineType::Left;
     // Invoked before "CarInLoadArea" when the body enters, and when it leaves.
     engine::Signal<CarLineType> actionEnter_Car;

@@ -6,8 +6,10 @@
 #include "engine/core/Component.h"
 #include "game/course/RoadLineType.h"
 
-class CarLineCollider : public engine::Component {
+class CarLineCollider final : public engine::Component {
   public:
+    CarLineCollider() { SkipFrameCalls(); }
+
     RoadLineType lineType = RoadLineType::DoubleYellow;
 
     void OnTriggerEnter(engine::Collider* other) override;

@@ -8,8 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 
-class KeEr_MarkPos : public engine::Component {
+class KeEr_MarkPos final : public engine::Component {
   public:
+    KeEr_MarkPos() { SkipFrameCalls(); }
+
     engine::Ref<engine::GameObject> mark_steer, mark_yugua_L, mark_front_L, line_grass_L,
         line_carHead, line_car_L, mark_grass_L;
 

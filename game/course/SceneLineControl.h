@@ -11,8 +11,10 @@
 
 class AreaCollider;
 
-class SceneLineControl : public engine::Component {
+class SceneLineControl final : public engine::Component {
   public:
+    SceneLineControl() { SkipFrameCalls(); }
+
     std::vector<engine::Ref<AreaCollider>> areaBounding;
     std::vector<engine::Ref<AreaCollider>> areaCar;
     std::vector<engine::Ref<AreaCollider>> areaCenter;

@@ -8,8 +8,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
-class ScenePos : public engine::Component {
+class ScenePos final : public engine::Component {
   public:
+    ScenePos() { SkipFrameCalls(); }
+
     engine::Ref<engine::Transform> left_road, right_road;
     std::vector<engine::Ref<engine::Transform>> leftPosList, rightPosList;
 

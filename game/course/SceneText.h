@@ -8,8 +8,10 @@
 #include "engine/core/Object.h"
 #include "engine/render/TextMesh.h"
 
-class SceneText : public engine::Component {
+class SceneText final : public engine::Component {
   public:
+    SceneText() { SkipFrameCalls(); }
+
     // Repetitions of the name, and the spaces after each.
     static constexpr int kLongBand = 15;
     static constexpr int kShortBand = 13;

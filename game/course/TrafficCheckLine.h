@@ -7,8 +7,10 @@
 
 class TrafficLightGroup;
 
-class TrafficCheckLine : public engine::Component {
+class TrafficCheckLine final : public engine::Component {
   public:
+    TrafficCheckLine() { SkipFrameCalls(); }
+
     // The approach on the parent object, found when first enabled.
     engine::Ref<TrafficLightGroup> group;
 

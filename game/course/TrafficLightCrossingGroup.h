@@ -16,8 +16,10 @@
 class TrafficLight;
 class TrafficLightGroup;
 
-class TrafficLightCrossingGroup : public engine::Component {
+class TrafficLightCrossingGroup final : public engine::Component {
   public:
+    TrafficLightCrossingGroup() { SkipFrameCalls(); }
+
     static constexpr int kGreenT = 17;
     static constexpr int kYellowT = 3;
     static constexpr int kCrossingRedT = 60;

@@ -10,8 +10,10 @@
 class TrafficLight;
 class TrafficLight_Obj;
 
-class TrafficLightGroup : public engine::Component {
+class TrafficLightGroup final : public engine::Component {
   public:
+    TrafficLightGroup() { SkipFrameCalls(); }
+
     // Created at creation, on this object.
     TrafficLight* left = nullptr;
     TrafficLight* center = nullptr;

@@ -22,8 +22,10 @@ struct Traffic {
     std::shared_ptr<engine::Material> yellow;
 };
 
-class TrafficLight_Obj : public engine::Component {
+class TrafficLight_Obj final : public engine::Component {
   public:
+    TrafficLight_Obj() { SkipFrameCalls(); }
+
     Traffic traffic_left;
     Traffic traffic_middle;
     Traffic traffic_right;

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/CanvasRenderer.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/NullRenderBackend.h"
@@ -248,6 +251,153 @@ TEST_F(CanvasNull, TextDrawsOneGlyphQuadPerVisibleCharacterAtItsSizeOnScreen) {
     }
     EXPECT_EQ(null.begin(item)[0].color, (Color32{255, 255, 255, 255}));
     EXPECT_EQ(null.begin(item)[18].color, (Color32{255, 0, 0, 255}));  // the tagged B
+}
+
+// What the screen showed in a frame, as the null backend recorded it.
+struct Shown {
+    size_t commands = 0;
+    std::vector<NullRenderBackend::ScreenItemRecord> items;
+    std::vector<ScreenVertex> vertices;
+    bool operator==(const Shown& o) const {
+        auto sameItem = [](const auto& a, const auto& b) {
+            return a.source == b.source && a.texture == b.texture && a.clipped == b.clipped &&
+                   (!a.clipped || a.clip == b.clip) && a.vertexCount == b.vertexCount;
+        };
+        auto sameVertex = [](const ScreenVertex& a, const ScreenVertex& b) {
+            return a.position == b.position && a.uv == b.uv &&
+                   std::memcmp(&a.color, &b.color, sizeof a.color) == 0;
+        };
+        return commands == o.commands &&
+               std::equal(items.begin(), items.end(), o.items.begin(), o.items.end(), sameItem) &&
+               std::equal(vertices.begin(), vertices.end(), o.vertices.begin(), o.vertices.end(),
+                          sameVertex);
+    }
+};
+
+TEST_F(CanvasNull, AKeptListShowsEveryChangeAsAListBuiltAfreshWould) {
+    Transform* canvas = MakeCanvas("Canvas", 0);
+    Transform* other = MakeCanvas("Other", 1);
+    auto pixels = std::make_shared<SpriteTexture>(4, 4);
+    auto sprite = std::make_shared<Sprite>(pixels, Rect{0, 0, 4, 4});
+    auto otherSprite =
+        std::make_shared<Sprite>(std::make_shared<SpriteTexture>(2, 2), Rect{0, 0, 2, 2});
+    RectTransform* panel = MakeRect("Panel", canvas, {100, 100, 600, 400});
+    Image* back = MakeImage("Back", panel, {0, 0, 600, 400});
+    back->SetSprite(sprite);
+    Image* dial = MakeImage("Dial", panel, {20, 20, 100, 100});
+    dial->SetType(Image::Type::Filled);
+    dial->SetFillAmount(0.3f);
+    auto* label = MakeRect("Label", panel, {20, 200, 400, 60})->gameObject()->AddComponent<Text>();
+    label->SetText("车速 12");
+    label->SetFontSize(30);
+    RectTransform* viewport = MakeRect("Viewport", panel, {300, 20, 200, 150});
+    viewport->gameObject()->AddComponent<RectMask2D>();
+    Image* inside = MakeImage("Inside", viewport, {-20, 10, 100, 100});
+    auto target = std::make_shared<RenderTexture>(32, 32, 24);
+    auto* mirror =
+        MakeRect("Mirror", other, {800, 600, 200, 100})->gameObject()->AddComponent<RawImage>();
+    mirror->SetTexture(target);
+    Image* needle = MakeImage("Needle", other, {900, 300, 10, 80});
+    RectTransform* corner = MakeImage("Corner", other, {0, 0, 50, 50})->rectTransform();
+    corner->SetAnchors({1, 1}, {1, 1});
+    corner->SetPivot({1, 1});
+    corner->SetAnchoredPosition({0, 0});
+
+    auto shown = [&] {
+        const auto& f = null.lastFrame();
+        return Shown{f.screenCommands, f.screenItems, f.screenVertices};
+    };
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        std::function<void()> check = nullptr;  // a change that no vertex shows
+    };
+    const Change changes[] = {
+        {"colour",
+         [&] {
+             back->SetColor({0.5f, 0.2f, 0.1f, 1});
+         }},
+        {"tint",
+         [&] {
+             back->SetTint({1, 1, 1, 0.5f});
+         }},
+        {"parent moved",
+         [&] {
+             panel->SetAnchoredPosition({150, 120});
+         }},
+        {"rect resized",
+         [&] {
+             back->rectTransform()->SetSizeDelta({500, 300});
+         }},
+        {"turned in place",
+         [&] { needle->transform()->SetLocalRotation(Quaternion::Euler(0, 0, 30)); }},
+        {"sprite pixels",
+         [&] {
+             pixels->SetPixel(1, 1, {255, 0, 0, 255});
+         },
+         [&] {
+             const auto* t = dynamic_cast<const Texture2D*>(Item(back).texture);
+             ASSERT_NE(t, nullptr);
+             EXPECT_EQ(t->GetPixel(1, 1), (Color32{255, 0, 0, 255}));
+         }},
+        {"other sprite", [&] { back->SetSprite(otherSprite); }},
+        {"no sprite", [&] { back->SetSprite(nullptr); }},
+        {"fill amount", [&] { dial->SetFillAmount(0.8f); }},
+        {"text, same length", [&] { label->SetText("车速 34"); }},
+        {"text, longer", [&] { label->SetText("车速 345 km/h"); }},
+        {"text colour", [&] { label->SetColor(Color::red()); }},
+        {"invisible", [&] { dial->SetColor(Color::clear()); }},
+        {"visible again", [&] { dial->SetColor(Color::white()); }},
+        {"switched off", [&] { inside->gameObject()->SetActive(false); }},
+        {"switched on", [&] { inside->gameObject()->SetActive(true); }},
+        {"disabled", [&] { needle->SetEnabled(false); }},
+        {"enabled", [&] { needle->SetEnabled(true); }},
+        {"clip moved",
+         [&] {
+             viewport->SetAnchoredPosition({320, 40});
+         }},
+        {"clip emptied",
+         [&] {
+             viewport->SetSizeDelta({0, 150});
+         }},
+        {"clip back",
+         [&] {
+             viewport->SetSizeDelta({200, 150});
+         }},
+        {"sibling order", [&] { dial->transform()->SetAsFirstSibling(); }},
+        {"canvas order", [&] { other->GetComponent<Canvas>()->SetSortingOrder(-1); }},
+        {"uv rect",
+         [&] {
+             mirror->SetUvRect({0, 0, 0.5f, 1});
+         }},
+        {"screen size", [&] { Screen::SetSize(1280, 720); }},
+        {"canvas scale", [&] { canvas->GetComponent<CanvasScaler>()->scaleFactor = 0.5f; }},
+        {"added",
+         [&] {
+             MakeImage("Added", panel, {0, 0, 30, 30});
+         }},
+        {"destroyed",
+         [&] {
+             Destroy(needle->gameObject());
+             rt.Step();  // drawn in this frame, gone at its end
+         }},
+    };
+    rt.Step();
+    rt.Step();
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        const Shown before = shown();
+        c.apply();
+        rt.Step();
+        const Shown kept = shown();
+        if (c.check)
+            c.check();
+        else
+            EXPECT_FALSE(kept == before);
+        UiSystem::Get().MarkStructureDirty();  // the next list is built afresh
+        rt.Step();
+        EXPECT_TRUE(kept == shown());
+    }
 }
 
 }  // namespace

@@ -207,6 +207,34 @@ TEST(RenderDrawOrder, OpaqueGroupsNearestFirstThenTransparentFarthestFirst) {
     other.Sort(fresh.data(), fresh.data() + fresh.size());
     EXPECT_EQ(describe(next), "Road:3 Road:8 Road:30 Paint:12 Paint:40 Glass:9 Glass:5 Overlay:1 ");
     EXPECT_EQ(describe(next), describe(fresh));
+
+    // Frames in which no draw moves within its material: the kept order stands, or only the
+    // material groups change places.
+    const struct {
+        float paintNear;
+        const char* expected;
+    } frames[] = {
+        {12, "Road:3 Road:8 Road:30 Paint:12 Paint:40 Glass:9 Glass:5 Overlay:1 "},
+        {2, "Paint:2 Paint:40 Road:3 Road:8 Road:30 Glass:9 Glass:5 Overlay:1 "},
+        {3, nullptr},  // a tie: as a fresh sort breaks it
+    };
+    for (const auto& f : frames) {
+        std::vector<DrawItem> again = Items({{&road, plane, 30},
+                                             {&glass, box, 9},
+                                             {&paint, box, f.paintNear},
+                                             {&overlay, box, 1},
+                                             {&road, box, 3},
+                                             {&glass, box, 5},
+                                             {&paint, box, 40},
+                                             {&road, box, 8}});
+        std::vector<DrawItem> alone = again;
+        order.Sort(again.data(), again.data() + again.size());
+        DrawOrder fresh;
+        fresh.Sort(alone.data(), alone.data() + alone.size());
+        SCOPED_TRACE(f.paintNear);
+        if (f.expected) EXPECT_EQ(describe(again), f.expected);
+        EXPECT_EQ(describe(again), describe(alone));
+    }
 }
 
 }  // namespace
