@@ -16,16 +16,11 @@ bool DrawOrder::Before(const Key& a, const Key& b) {
     return a.distance < b.distance;
 }
 
-bool DrawOrder::SameDrawsAsLastTime() const {
-    if (input_.size() != lastInput_.size() || sorted_.size() != input_.size()) return false;
-    for (size_t i = 0; i < input_.size(); ++i)
-        if (!input_[i].SameDraw(lastInput_[i])) return false;
-    return true;
-}
-
 void DrawOrder::Sort(DrawItem* begin, DrawItem* end) {
     const size_t n = static_cast<size_t>(end - begin);
     input_.resize(n);
+    // The same draws as last time, in the same order (checked while the keys are taken).
+    bool same = lastInput_.size() == n && sorted_.size() == n;
     for (size_t i = 0; i < n; ++i) {
         const DrawItem& it = begin[i];
         input_[i] = {it.material->renderQueue(),
@@ -35,8 +30,9 @@ void DrawOrder::Sort(DrawItem* begin, DrawItem* end) {
                      it.submesh,
                      it.distance,
                      static_cast<uint32_t>(i)};
+        same = same && input_[i].SameDraw(lastInput_[i]);
     }
-    if (SameDrawsAsLastTime()) {
+    if (same) {
         // Last order with today's distances, put right by insertion: little moves.
         for (Key& k : sorted_)
             k.distance = input_[k.index].distance;

@@ -41,7 +41,6 @@ class DrawOrder {
         float nearest;
     };
     static bool Before(const Key& a, const Key& b);
-    bool SameDrawsAsLastTime() const;
     bool RunBefore(const Run& a, const Run& b) const;
     // Brings the kept runs' nearest distances up to date; true while they stay in order.
     bool KeptRunsInOrder();

@@ -41,6 +41,10 @@ void NullRenderBackend::BeginFrame(int screenWidth, int screenHeight) {
     frame_.screenCommands = 0;
     frame_.screenItems.clear();
     frame_.screenVertices.clear();
+    listVertices_.clear();
+    listIndices_.clear();
+    screenSources_.clear();
+    screenPending_ = false;
 }
 
 void NullRenderBackend::RenderCamera(const CameraPass& pass, const DrawItem* items, size_t count) {
@@ -63,13 +67,29 @@ void NullRenderBackend::DrawScreenList(const ScreenDrawList& list, int, int) {
     frame_.screenCommands += list.commands().size();
     for (const auto& c : list.commands())
         Touch(c.texture, c.texture && c.texture->isRenderTarget());
-    const auto& vertices = list.vertices();
-    const auto& indices = list.indices();
+    const size_t vertexBase = listVertices_.size(), indexBase = listIndices_.size();
+    listVertices_.insert(listVertices_.end(), list.vertices().begin(), list.vertices().end());
+    listIndices_.insert(listIndices_.end(), list.indices().begin(), list.indices().end());
+    size_t firstVertex = frame_.screenItems.empty() ? 0
+                                                    : frame_.screenItems.back().firstVertex +
+                                                          frame_.screenItems.back().vertexCount;
     for (const auto& item : list.items()) {
-        frame_.screenItems.push_back({item.source, item.texture, item.clipped, item.clip,
-                                      frame_.screenVertices.size(), item.indexCount});
-        for (uint32_t i = 0; i < item.indexCount; ++i)
-            frame_.screenVertices.push_back(vertices[indices[item.firstIndex + i]]);
+        frame_.screenItems.push_back(
+            {item.source, item.texture, item.clipped, item.clip, firstVertex, item.indexCount});
+        screenSources_.push_back({vertexBase, indexBase + item.firstIndex});
+        firstVertex += item.indexCount;
+    }
+    screenPending_ = !frame_.screenItems.empty();
+}
+
+void NullRenderBackend::ExpandScreenVertices() const {
+    screenPending_ = false;
+    auto& out = frame_.screenVertices;
+    out.clear();
+    for (size_t k = 0; k < frame_.screenItems.size(); ++k) {
+        const ScreenSource& from = screenSources_[k];
+        for (size_t i = 0; i < frame_.screenItems[k].vertexCount; ++i)
+            out.push_back(listVertices_[from.firstVertex + listIndices_[from.firstIndex + i]]);
     }
 }
 

@@ -66,7 +66,10 @@ class NullRenderBackend : public RenderBackend {
     void EndFrame() override { ++frames_; }
     bool ReadScreenPixels(std::vector<uint8_t>&, int&, int&) override { return false; }
 
-    const FrameRecord& lastFrame() const { return frame_; }
+    const FrameRecord& lastFrame() const {
+        if (screenPending_) ExpandScreenVertices();
+        return frame_;
+    }
     uint64_t frames() const { return frames_; }
     // Render targets and textures whose storage is alive (released with their last holder).
     int liveTargets() const { return *liveTargets_; }
@@ -82,14 +85,25 @@ class NullRenderBackend : public RenderBackend {
     // The last frame's canvas item drawn by `source`, or null when it drew nothing.
     const ScreenItemRecord* FindScreenItem(const void* source) const;
     const ScreenVertex* begin(const ScreenItemRecord& i) const {
-        return frame_.screenVertices.data() + i.firstVertex;
+        return lastFrame().screenVertices.data() + i.firstVertex;
     }
     const ScreenVertex* end(const ScreenItemRecord& i) const { return begin(i) + i.vertexCount; }
 
   private:
-    void Touch(const Texture* texture, bool target);
+    // Where an item's triangles lie in the copies of the lists drawn.
+    struct ScreenSource {
+        size_t firstVertex, firstIndex;
+    };
 
-    FrameRecord frame_;
+    void Touch(const Texture* texture, bool target);
+    // Most frames are never looked at: the canvas triangles are laid out when first read.
+    void ExpandScreenVertices() const;
+
+    mutable FrameRecord frame_;
+    mutable bool screenPending_ = false;
+    std::vector<ScreenVertex> listVertices_;
+    std::vector<uint32_t> listIndices_;
+    std::vector<ScreenSource> screenSources_;
     uint64_t frames_ = 0;
     std::shared_ptr<int> liveTargets_;
     std::shared_ptr<int> liveTextures_;

@@ -449,7 +449,9 @@ void RenderSystem::Cull(CameraWork& w) {
         if (inView_[i] & kOut) continue;
         const FrameRenderer& f = frameRenderers_[i];
         const RendererDrawCache* d = f.draw;
-        const float distance = (d->center - view.position).magnitude();
+        // From the packed copy of the centre: the renderer's own cache is further away.
+        const Vector3 centre{bounds_.cx[i], bounds_.cy[i], bounds_.cz[i]};
+        const float distance = (centre - view.position).magnitude();
         for (const RendererSlot& slot : d->slots) {
             // A target cannot show itself while being drawn (undefined in GL): left out.
             if (w.target && slot.shows == w.target) continue;

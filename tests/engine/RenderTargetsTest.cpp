@@ -232,7 +232,9 @@ TEST(RenderDrawOrder, OpaqueGroupsNearestFirstThenTransparentFarthestFirst) {
         DrawOrder fresh;
         fresh.Sort(alone.data(), alone.data() + alone.size());
         SCOPED_TRACE(f.paintNear);
-        if (f.expected) EXPECT_EQ(describe(again), f.expected);
+        if (f.expected) {
+            EXPECT_EQ(describe(again), f.expected);
+        }
         EXPECT_EQ(describe(again), describe(alone));
     }
 }
