@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
@@ -11,6 +13,15 @@
 namespace content {
 
 using engine::Vector3;
+
+namespace {
+
+// A paint is cut into squares this wide, so that a camera draws only the squares it sees:
+// the mirrors and the minimap see a few, and a whole course is too many vertices to shade for
+// each camera every frame.
+constexpr float kPaintSquareSide = 64;
+
+}  // namespace
 
 int PaintBatch::AddPaint(const std::string& name, engine::Color color, float lift) {
     Paint p;
@@ -75,14 +86,39 @@ void PaintBatch::Arc(int paint, Vector3 centre, float radius, float fromDeg, flo
 void PaintBatch::Build(engine::Transform* parent) {
     for (Paint& p : paints_) {
         if (p.vertices.empty()) continue;
-        auto mesh = std::make_shared<engine::Mesh>(p.name);
-        mesh->SetVertices(p.vertices);
-        std::vector<Vector3> normals(p.vertices.size(), Vector3::up());
-        mesh->SetNormals(normals);
-        mesh->SetTriangles(p.triangles);
-        engine::GameObject* go = engine::GameObject::Create("Paint_" + p.name, parent);
-        go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
-        go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(p.material);
+        // Quads (four vertices, six indices each, in order) by the square their centre is in.
+        std::map<std::pair<int, int>, std::vector<size_t>> squares;
+        const size_t quads = p.triangles.size() / 6;
+        for (size_t q = 0; q < quads; ++q) {
+            Vector3 c{};
+            for (size_t k = 0; k < 4; ++k)
+                c = c + p.vertices[q * 4 + k];
+            const auto cell = [](float v) {
+                return static_cast<int>(std::floor(v * 0.25f / kPaintSquareSide));
+            };
+            squares[{cell(c.x), cell(c.z)}].push_back(q);
+        }
+        std::vector<Vector3> vertices;
+        std::vector<int> triangles;
+        for (const auto& [square, members] : squares) {
+            vertices.clear();
+            triangles.clear();
+            for (size_t q : members) {
+                const int first = static_cast<int>(vertices.size());
+                const int from = static_cast<int>(q * 4);
+                for (size_t k = 0; k < 4; ++k)
+                    vertices.push_back(p.vertices[q * 4 + k]);
+                for (size_t k = 0; k < 6; ++k)
+                    triangles.push_back(p.triangles[q * 6 + k] - from + first);
+            }
+            auto mesh = std::make_shared<engine::Mesh>(p.name);
+            mesh->SetVertices(vertices);
+            mesh->SetNormals(std::vector<Vector3>(vertices.size(), Vector3::up()));
+            mesh->SetTriangles(triangles);
+            engine::GameObject* go = engine::GameObject::Create("Paint_" + p.name, parent);
+            go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+            go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(p.material);
+        }
         p.vertices.clear();
         p.triangles.clear();
     }

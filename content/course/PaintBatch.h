@@ -2,7 +2,8 @@
 // Flat paint and surfaces laid on the ground, gathered into one mesh per paint so that a whole
 // course draws in a handful of calls. Pieces are quads lying on the two heights of their ends
 // (so they follow a ramp), lifted by their paint's offset to keep depths apart. Paint is only
-// drawn: it has no collider and the course sensors know nothing of it.
+// drawn: it has no collider and the course sensors know nothing of it. Each paint is built in
+// squares of the ground, so that a camera draws the squares it sees rather than the course.
 
 #include <memory>
 #include <string>

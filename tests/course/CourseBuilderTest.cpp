@@ -3,6 +3,7 @@
 #include "CourseTestKit.h"
 #include "content/course/CourseBuilder.h"
 #include "content/course/CourseJson.h"
+#include "content/course/PaintBatch.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -213,4 +214,28 @@ TEST(CourseJson, LoadsFromAFile) {
     EXPECT_EQ(d.name, "FromFile");
     EXPECT_FALSE(content::LoadCourse(Files::Join(dir, "absent.json"), d, error));
     EXPECT_EQ(error, "absent.json: no such file");
+}
+
+// Paint is built in squares of the ground, so that a camera draws only the squares it sees:
+// quads far apart land in meshes of their own, bounded by what they hold; none is lost.
+TEST_F(CourseTest, PaintFarApartIsBuiltInMeshesOfItsOwnSquares) {
+    content::PaintBatch batch;
+    const int white = batch.AddPaint("White", Color::white(), 0.01f);
+    batch.Strip(white, {0, 0, 0}, {10, 0, 0}, 0.15f);
+    batch.Dashed(white, {2, 0, 3}, {8, 0, 3}, 0.15f, 2, 2);   // the same square
+    batch.Strip(white, {500, 0, 500}, {510, 0, 500}, 0.15f);  // far away
+    GameObject* parent = GameObject::Create("Paint");
+    batch.Build(parent->transform());
+    ASSERT_EQ(parent->transform()->childCount(), 2);
+    size_t triangles = 0;
+    for (int i = 0; i < 2; ++i) {
+        Transform* child = parent->transform()->GetChild(i);
+        EXPECT_EQ(child->gameObject()->name(), "Paint_White");
+        const Mesh& mesh = *child->gameObject()->GetComponent<MeshFilter>()->sharedMesh();
+        triangles += mesh.GetTriangles(0).size() / 3;
+        for (int v : mesh.GetTriangles(0))
+            ASSERT_LT(v, mesh.vertexCount());
+        EXPECT_LT(mesh.bounds().extents.x, 6.0f);  // one square's strips, not the course
+    }
+    EXPECT_EQ(triangles, (1 + 2 + 1) * 2u);
 }

@@ -64,7 +64,6 @@ class RenderGl : public GlFixture {
         EXPECT_TRUE(rt.ReadPixels(px));
         return RenderTexture::PixelAt(px, rt.width(), x, y);
     }
-
 };
 
 constexpr Color32 kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255};
@@ -120,6 +119,30 @@ TEST_F(RenderGl, ViewportKeepsItsShapeAndIsCutAtTheTargetEdges) {
             EXPECT_EQ(At(*target, c.greenX, c.greenY), kGreen) << c.rect.y;
         }
     }
+}
+
+// Boxes of one mesh in one drawing state, with materials of their own, share one draw where
+// that cannot change the picture: each keeps its own colour, and a box that meets another
+// draw at equal depth still draws after it as sorted (equal depth: the later draw shows).
+TEST_F(RenderGl, BoxesSharingADrawKeepTheirColoursAndTheOrderWhereTheyMeetOthers) {
+    auto target = std::make_shared<RenderTexture>(64, 64, 24);
+    MakeCamera(target);
+    auto place = [](MeshRenderer* r, Vector3 at, Vector3 size) {
+        r->transform()->SetPosition(at);
+        r->transform()->SetLocalScale(size);
+        return r;
+    };
+    // Sorted nearest first by material: near, between, meeting, apart.
+    place(MakeBox(Color::red()), {-1.5f, 1.5f, -1}, {0.5f, 0.5f, 0.5f});
+    MeshRenderer* between = place(MakeBox(Color::green()), {0, 0, 0}, {1, 1, 0.2f});
+    between->sharedMaterial()->SetTwoSided(true);              // another drawing state
+    place(MakeBox({1, 1, 0, 1}), {0.4f, 0, 0}, {1, 1, 0.2f});  // its face on the green's
+    place(MakeBox({1, 0, 1, 1}), {1.5f, -1.5f, 0.5f}, {0.5f, 0.5f, 0.5f});
+    rt_->Step();
+    EXPECT_EQ(At(*target, 10, 54), kRed);
+    EXPECT_EQ(At(*target, 28, 32), kGreen);                       // the green alone
+    EXPECT_EQ(At(*target, 34, 32), (Color32{255, 255, 0, 255}));  // where both faces meet
+    EXPECT_EQ(At(*target, 48, 16), (Color32{255, 0, 255, 255}));
 }
 
 TEST_F(RenderGl, CullingMaskAndEmissionShowInThePixels) {

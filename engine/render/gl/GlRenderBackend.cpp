@@ -1,8 +1,10 @@
 #include "engine/render/gl/GlRenderBackend.h"
 
 #include <epoxy/gl.h>
+#include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/ScreenDrawList.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlResources.h"
@@ -19,6 +22,25 @@
 namespace engine {
 
 namespace {
+
+// A software rasteriser takes fresh memory for its bins in every pass and frees it when the
+// pass is drawn, megabytes a frame. Trimmed back to the system each time, that memory comes
+// back as new pages to be faulted in: about as much of the frame's time as all the binning.
+// Freed memory up to this much stays with the process for the next pass.
+constexpr int kKeptFreeHeapBytes = 64 << 20;
+// Grown in steps this large, so that a frame's bins take a few calls to the system, not dozens.
+constexpr int kHeapGrowthBytes = 16 << 20;
+
+// Draws looked past when bringing a later one forward into a batch: beyond this many the
+// checks cost more than the draws they save.
+constexpr size_t kMaxPassedDraws = 48;
+
+// What each drawn instance carries: where it stands and its material's values.
+struct InstanceData {
+    Matrix4x4 model;
+    float color[4];
+    float emissionLit[4];  // emission, and 1 when lit
+};
 
 struct MeshVertex {
     float position[3];
@@ -50,9 +72,6 @@ class GlRenderBackend : public RenderBackend {
         screenProgram_ = LinkGlProgram(kGlScreenVertexShader, kGlScreenFragmentShader);
         if (!meshProgram_ || !screenProgram_) return false;
         uViewProjection_ = glGetUniformLocation(meshProgram_, "uViewProjection");
-        uColor_ = glGetUniformLocation(meshProgram_, "uColor");
-        uEmission_ = glGetUniformLocation(meshProgram_, "uEmission");
-        uLit_ = glGetUniformLocation(meshProgram_, "uLit");
         uLightDirection_ = glGetUniformLocation(meshProgram_, "uLightDirection");
         uLightColor_ = glGetUniformLocation(meshProgram_, "uLightColor");
         uAmbient_ = glGetUniformLocation(meshProgram_, "uAmbient");
@@ -79,6 +98,7 @@ class GlRenderBackend : public RenderBackend {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glGenBuffers(1, &instanceVbo_);
+        baseInstance_ = epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_base_instance");
 
         glGenVertexArrays(1, &screenVao_);
         glGenBuffers(1, &screenVbo_);
@@ -212,14 +232,13 @@ class GlRenderBackend : public RenderBackend {
         glUniform3f(uAmbient_, pass.ambient.r, pass.ambient.g, pass.ambient.b);
         glActiveTexture(GL_TEXTURE0);
 
-        for (size_t i = 0; i < count;) {
-            const DrawItem& first = items[i];
-            size_t end = i + 1;
-            while (end < count && items[end].mesh == first.mesh &&
-                   items[end].submesh == first.submesh && items[end].material == first.material)
-                ++end;
-            DrawBatch(items + i, end - i);
-            i = end;
+        PlanBatches(items, count);
+        // Every instance of the pass in one upload where each draw can start at its own.
+        if (baseInstance_) FillInstances(batched_.data(), count);
+        size_t first = 0;
+        for (size_t n : batchSizes_) {
+            DrawBatch(batched_.data() + first, n, first);
+            first += n;
         }
         glBindVertexArray(0);
         glDepthMask(GL_TRUE);
@@ -445,10 +464,11 @@ class GlRenderBackend : public RenderBackend {
             glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                                   reinterpret_cast<void*>(offsetof(MeshVertex, color)));
             glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-            for (int c = 0; c < 4; ++c) {
+            // Four columns of the model matrix, the material's colour, emission and lighting.
+            for (int c = 0; c < 6; ++c) {
                 glEnableVertexAttribArray(4 + c);
                 glVertexAttribPointer(
-                    4 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4x4),
+                    4 + c, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
                     reinterpret_cast<void*>(static_cast<uintptr_t>(c) * 4 * sizeof(float)));
                 glVertexAttribDivisor(4 + c, 1);
             }
@@ -498,25 +518,96 @@ class GlRenderBackend : public RenderBackend {
                      indexScratch_.data(), GL_DYNAMIC_DRAW);
     }
 
-    void DrawBatch(const DrawItem* items, size_t n) {
+    // Opaque draws of one mesh in one drawing state (material values travel per instance)
+    // become one instanced draw. A draw is brought forward to join an earlier one only past
+    // opaque draws whose bounds are apart from its own: what is brought forward cannot meet
+    // them at equal depth, so the depth test gives the same picture in either order.
+    // Transparent draws keep their order and batch only with the same material next to them.
+    void PlanBatches(const DrawItem* items, size_t count) {
+        batched_.clear();
+        batchSizes_.clear();
+        taken_.assign(count, false);
+        for (size_t i = 0; i < count; ++i) {
+            if (taken_[i]) continue;
+            const DrawItem& head = items[i];
+            const size_t start = batched_.size();
+            batched_.push_back(head);
+            taken_[i] = true;
+            if (head.material->transparent()) {
+                for (size_t j = i + 1;
+                     j < count && items[j].mesh == head.mesh && items[j].submesh == head.submesh &&
+                     items[j].material == head.material;
+                     ++j) {
+                    batched_.push_back(items[j]);
+                    taken_[j] = true;
+                }
+            } else {
+                passed_.clear();
+                for (size_t j = i + 1; j < count; ++j) {
+                    if (taken_[j]) continue;
+                    const DrawItem& d = items[j];
+                    if (d.material->transparent() ||
+                        d.material->renderQueue() != head.material->renderQueue())
+                        break;
+                    if (SameDrawState(head, d) && ApartFromPassed(d)) {
+                        batched_.push_back(d);
+                        taken_[j] = true;
+                        continue;
+                    }
+                    if (passed_.size() == kMaxPassedDraws || d.renderer->dependsOnView()) break;
+                    passed_.push_back(&d);
+                }
+            }
+            batchSizes_.push_back(batched_.size() - start);
+        }
+    }
+
+    static bool SameDrawState(const DrawItem& a, const DrawItem& b) {
+        const Material& ma = *a.material;
+        const Material& mb = *b.material;
+        return a.mesh == b.mesh && a.submesh == b.submesh && !a.renderer->dependsOnView() &&
+               !b.renderer->dependsOnView() && ma.mainTexture() == mb.mainTexture() &&
+               ma.twoSided() == mb.twoSided();
+    }
+
+    bool ApartFromPassed(const DrawItem& d) const {
+        const RendererDrawCache& a = d.renderer->drawCache;
+        for (const DrawItem* p : passed_) {
+            const RendererDrawCache& b = p->renderer->drawCache;
+            bool apart = false;
+            for (int axis = 0; axis < 3 && !apart; ++axis)
+                apart =
+                    std::fabs(a.center[axis] - b.center[axis]) > a.extents[axis] + b.extents[axis];
+            if (!apart) return false;
+        }
+        return true;
+    }
+
+    void FillInstances(const DrawItem* items, size_t n) {
+        instanceScratch_.resize(n);
+        for (size_t i = 0; i < n; ++i) {
+            const Material& m = *items[i].material;
+            const Color c = m.color();
+            const Color e = m.emissionEnabled() ? m.emissionColor() : Color::black();
+            instanceScratch_[i] = {
+                *items[i].model,
+                {c.r, c.g, c.b, c.a},
+                {e.r, e.g, e.b, m.shading() == MaterialShading::Lit ? 1.0f : 0.0f}};
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(InstanceData)),
+                     instanceScratch_.data(), GL_STREAM_DRAW);
+    }
+
+    // `first`: the batch's place in its pass.
+    void DrawBatch(const DrawItem* items, size_t n, size_t first) {
         const Material& m = *items[0].material;
         GlMesh* gm = MeshOf(*items[0].mesh);
         const auto& range = gm->ranges[static_cast<size_t>(
             std::min<int>(items[0].submesh, static_cast<int>(gm->ranges.size()) - 1))];
         if (range.count == 0) return;
 
-        instanceScratch_.resize(n);
-        for (size_t i = 0; i < n; ++i)
-            instanceScratch_[i] = *items[i].model;
-        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(Matrix4x4)),
-                     instanceScratch_.data(), GL_STREAM_DRAW);
-
-        const Color c = m.color();
-        glUniform4f(uColor_, c.r, c.g, c.b, c.a);
-        const Color e = m.emissionEnabled() ? m.emissionColor() : Color::black();
-        glUniform3f(uEmission_, e.r, e.g, e.b);
-        glUniform1i(uLit_, m.shading() == MaterialShading::Lit ? 1 : 0);
+        if (!baseInstance_) FillInstances(items, n);
         Vector2 uvScale;
         glBindTexture(GL_TEXTURE_2D, TextureName(m.mainTexture(), &uvScale));
         meshUvScale_.Set(uvScale);
@@ -534,10 +625,15 @@ class GlRenderBackend : public RenderBackend {
             glDepthMask(GL_TRUE);
         }
         glBindVertexArray(gm->vao);
-        glDrawElementsInstanced(
-            GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
-            reinterpret_cast<void*>(static_cast<uintptr_t>(range.first) * sizeof(uint32_t)),
-            static_cast<GLsizei>(n));
+        const void* indices =
+            reinterpret_cast<void*>(static_cast<uintptr_t>(range.first) * sizeof(uint32_t));
+        if (baseInstance_)
+            glDrawElementsInstancedBaseInstance(GL_TRIANGLES, range.count, GL_UNSIGNED_INT, indices,
+                                                static_cast<GLsizei>(n),
+                                                static_cast<GLuint>(first));
+        else
+            glDrawElementsInstanced(GL_TRIANGLES, range.count, GL_UNSIGNED_INT, indices,
+                                    static_cast<GLsizei>(n));
     }
 
     GlSurface& surface_;
@@ -545,11 +641,16 @@ class GlRenderBackend : public RenderBackend {
     std::unique_ptr<GlTarget> screen_;
     GLuint meshProgram_ = 0, screenProgram_ = 0, white_ = 0, instanceVbo_ = 0;
     GLuint screenVao_ = 0, screenVbo_ = 0, screenIbo_ = 0;
-    GLint uViewProjection_ = -1, uColor_ = -1, uEmission_ = -1, uLit_ = -1, uLightDirection_ = -1,
-          uLightColor_ = -1, uAmbient_ = -1, uScreenSize_ = -1, uMaskWrite_ = -1;
+    GLint uViewProjection_ = -1, uLightDirection_ = -1, uLightColor_ = -1, uAmbient_ = -1,
+          uScreenSize_ = -1, uMaskWrite_ = -1;
     std::vector<MeshVertex> vertexScratch_;
     std::vector<uint32_t> indexScratch_;
-    std::vector<Matrix4x4> instanceScratch_;
+    std::vector<InstanceData> instanceScratch_;
+    // A pass's draws in the order drawn, as batches of these sizes.
+    std::vector<DrawItem> batched_;
+    std::vector<size_t> batchSizes_;
+    std::vector<bool> taken_;
+    std::vector<const DrawItem*> passed_;
     std::vector<uint8_t> pixelScratch_;
     GLint maxTextureSide_ = 0;
     // A program's texture-coordinate scale, set only when it changes.
@@ -565,6 +666,7 @@ class GlRenderBackend : public RenderBackend {
     UvScaleUniform meshUvScale_, screenUvScale_;
     GLuint fragmentQuery_ = 0;
     uint64_t fragments_ = 0;
+    bool baseInstance_ = false;  // a draw can start at any instance of the instance buffer
     bool errorLogged_ = false;
     bool screenCleared_ = false;
     bool windowDepthStencil_ = false;
@@ -579,6 +681,8 @@ class GlRenderBackend : public RenderBackend {
 }  // namespace
 
 std::unique_ptr<RenderBackend> CreateGlRenderBackend(GlSurface& surface) {
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeHeapBytes);
+    mallopt(M_TOP_PAD, kHeapGrowthBytes);
     auto backend = std::make_unique<GlRenderBackend>(surface);
     if (!backend->Init()) {
         Log::Error("The OpenGL backend cannot start");

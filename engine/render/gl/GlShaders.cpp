@@ -13,11 +13,17 @@ layout(location = 4) in vec4 aModel0;
 layout(location = 5) in vec4 aModel1;
 layout(location = 6) in vec4 aModel2;
 layout(location = 7) in vec4 aModel3;
+// The material's, per instance: a change of material between draws is then no change of
+// the shaders' constants, which a software rasteriser pays for with a copy of its state.
+layout(location = 8) in vec4 aMaterialColor;
+layout(location = 9) in vec4 aEmissionLit;  // emission; w = 1 when lit
 uniform mat4 uViewProjection;
 uniform vec3 uLightDirection;
 out vec2 vDiffuse;
 out vec2 vUv;
 out vec4 vColor;
+flat out vec4 vMaterialColor;
+flat out vec4 vEmissionLit;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     // Inverse transpose of a rotation-and-scale matrix: M scaled by the inverse squared scale.
@@ -32,6 +38,8 @@ void main() {
     vDiffuse = len > 1e-4 ? vec2(max(d, 0.0), max(-d, 0.0)) : vec2(1.0);
     vUv = aUv;
     vColor = aColor;
+    vMaterialColor = aMaterialColor;
+    vEmissionLit = aEmissionLit;
     gl_Position = uViewProjection * model * vec4(aPosition, 1.0);
 }
 )";
@@ -40,22 +48,21 @@ const char* const kGlMeshFragmentShader = R"(#version 330 core
 in vec2 vDiffuse;
 in vec2 vUv;
 in vec4 vColor;
+flat in vec4 vMaterialColor;
+flat in vec4 vEmissionLit;
 uniform sampler2D uTexture;
 uniform vec2 uUvScale;
-uniform vec4 uColor;
-uniform vec3 uEmission;
-uniform int uLit;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 out vec4 fragColor;
 void main() {
-    vec4 base = uColor * vColor * texture(uTexture, vUv * uUvScale);
+    vec4 base = vMaterialColor * vColor * texture(uTexture, vUv * uUvScale);
     vec3 rgb = base.rgb;
-    if (uLit != 0) {
+    if (vEmissionLit.w != 0.0) {
         float diffuse = gl_FrontFacing ? vDiffuse.x : vDiffuse.y;
         rgb = base.rgb * (uAmbient + uLightColor * diffuse);
     }
-    fragColor = vec4(rgb + uEmission, base.a);
+    fragColor = vec4(rgb + vEmissionLit.rgb, base.a);
 }
 )";
 
