@@ -13,6 +13,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenDrawBatches.h"
 #include "engine/render/ScreenDrawList.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlResources.h"
@@ -275,11 +276,14 @@ class GlRenderBackend : public RenderBackend {
         glBufferData(GL_ARRAY_BUFFER,
                      static_cast<GLsizeiptr>(list.vertices().size() * sizeof(ScreenVertex)),
                      list.vertices().data(), GL_STREAM_DRAW);
+        screenBatches_.Plan(list);
+        const std::vector<uint32_t>& indices = screenBatches_.indices();
         glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(list.indices().size() * sizeof(uint32_t)),
-                     list.indices().data(), GL_STREAM_DRAW);
+                     static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                     GL_STREAM_DRAW);
         glActiveTexture(GL_TEXTURE0);
-        for (const auto& c : list.commands()) {
+        for (const ScreenDrawBatches::Batch& b : screenBatches_.batches()) {
+            const ScreenDrawList::Command& c = list.commands()[b.command];
             if (c.clipped) {
                 if (c.clip.empty()) continue;
                 glEnable(GL_SCISSOR_TEST);
@@ -308,8 +312,8 @@ class GlRenderBackend : public RenderBackend {
             glBindTexture(GL_TEXTURE_2D, TextureName(c.texture, &uvScale));
             screenUvScale_.Set(uvScale);
             glDrawElements(
-                GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
-                reinterpret_cast<void*>(static_cast<uintptr_t>(c.firstIndex) * sizeof(uint32_t)));
+                GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
+                reinterpret_cast<void*>(static_cast<uintptr_t>(b.firstIndex) * sizeof(uint32_t)));
         }
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glDisable(GL_STENCIL_TEST);
@@ -651,6 +655,7 @@ class GlRenderBackend : public RenderBackend {
     std::vector<size_t> batchSizes_;
     std::vector<bool> taken_;
     std::vector<const DrawItem*> passed_;
+    ScreenDrawBatches screenBatches_;
     std::vector<uint8_t> pixelScratch_;
     GLint maxTextureSide_ = 0;
     // A program's texture-coordinate scale, set only when it changes.
