@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/platform/GlDriverPreload.h"
 #include "engine/platform/SdlLibrary.h"
 #include "engine/render/gl/GlRenderBackend.h"
 
@@ -132,6 +133,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     };
     std::string why;
     if (!SdlLibrary::Sdl(&why)) return fail("no SDL: " + why);
+    // Loading while SDL connects to the window system; the window's own loading waits for it.
+    const GlDriverPreload driver;
     if (Sdl().SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return fail(std::string("no video: ") + Sdl().SDL_GetError());
     auto impl = std::make_unique<Impl>();
@@ -216,6 +219,10 @@ void Window::PumpEvents() {
                 break;
         }
     }
+}
+
+void Window::Hide() {
+    Sdl().SDL_HideWindow(impl_->window);
 }
 
 bool Window::quitRequested() const {
