@@ -318,34 +318,36 @@ void RenderSystem::PrepareRenderers() {
         TakeDraw(*r, *mesh, *f.model, false);
         f.draw = &r->drawCache;
         bounds_.Set(i, *f.draw);
-        bounds_.layerBit[i] = LayerBit(r->layer());
+        bounds_.layerBit[i] = LayerBit(r->gameObject()->layer());
     }
 }
 
-void RenderSystem::TakeDraw(Renderer& r, const Mesh& mesh, const Matrix4x4& model, bool always) {
-    RendererDrawCache& d = r.drawCache;
-    const auto& materials = r.sharedMaterials();
-    const uint64_t world = r.transform()->worldVersion();
-    const bool sameMesh = !always && d.mesh == &mesh && d.meshVersion == mesh.version();
-    bool sameSlots = sameMesh && d.materials.size() == materials.size();
-    for (size_t i = 0; sameSlots && i < materials.size(); ++i)
-        sameSlots = d.materials[i] == materials[i].get();
-    // A part of a moving car moves every frame with the same mesh and materials: only its
-    // bounds are taken again.
-    if (!sameMesh || d.worldVersion != world) {
-        WorldBounds(model, mesh.bounds(), d.center, d.extents);
-        d.radius = d.extents.magnitude();
-        d.worldVersion = world;
-    }
-    if (sameSlots) {
-        // What a material shows may change without the renderer knowing.
-        for (RendererSlot& slot : d.slots) {
-            const Texture* shown = slot.material->mainTexture();
-            slot.shows = shown && shown->isRenderTarget() ? static_cast<const RenderTexture*>(shown)
-                                                          : nullptr;
-        }
-        return;
-    }
+namespace {
+
+const RenderTexture* ShownTarget(const Material* m) {
+    const Texture* shown = m->mainTexture();
+    return shown && shown->isRenderTarget() ? static_cast<const RenderTexture*>(shown) : nullptr;
+}
+
+bool SameMaterials(const RendererDrawCache& d,
+                   const std::vector<std::shared_ptr<Material>>& materials) {
+    if (d.materials.size() != materials.size()) return false;
+    for (size_t i = 0; i < materials.size(); ++i)
+        if (d.materials[i] != materials[i].get()) return false;
+    return true;
+}
+
+// Out of line: most renderers keep their mesh and place from frame to frame, and the check
+// that says so stays short without these.
+[[gnu::noinline]] void TakeBounds(RendererDrawCache& d, const Mesh& mesh, const Matrix4x4& model,
+                                  uint64_t world) {
+    WorldBounds(model, mesh.bounds(), d.center, d.extents);
+    d.radius = d.extents.magnitude();
+    d.worldVersion = world;
+}
+
+[[gnu::noinline]] void TakeSlots(RendererDrawCache& d, const Mesh& mesh,
+                                 const std::vector<std::shared_ptr<Material>>& materials) {
     d.mesh = &mesh;
     d.meshVersion = mesh.version();
     d.materials.clear();
@@ -357,12 +359,27 @@ void RenderSystem::TakeDraw(Renderer& r, const Mesh& mesh, const Matrix4x4& mode
         if (!m) continue;
         const int sub = std::min(static_cast<int>(i), lastSub);
         if (mesh.GetTriangles(sub).empty()) continue;
-        const Texture* shown = m->mainTexture();
-        d.slots.push_back({m, sub,
-                           shown && shown->isRenderTarget()
-                               ? static_cast<const RenderTexture*>(shown)
-                               : nullptr});
+        d.slots.push_back({m, sub, ShownTarget(m)});
     }
+}
+
+}  // namespace
+
+void RenderSystem::TakeDraw(Renderer& r, const Mesh& mesh, const Matrix4x4& model, bool always) {
+    RendererDrawCache& d = r.drawCache;
+    const auto& materials = r.sharedMaterials();
+    const uint64_t world = r.transform()->worldVersion();
+    const bool sameMesh = !always && d.mesh == &mesh && d.meshVersion == mesh.version();
+    // A part of a moving car moves every frame with the same mesh and materials: only its
+    // bounds are taken again.
+    if (!sameMesh || d.worldVersion != world) TakeBounds(d, mesh, model, world);
+    if (!sameMesh || !SameMaterials(d, materials)) {
+        TakeSlots(d, mesh, materials);
+        return;
+    }
+    // What a material shows may change without the renderer knowing.
+    for (RendererSlot& slot : d.slots)
+        slot.shows = ShownTarget(slot.material);
 }
 
 void RenderSystem::CullShownTargets() {
