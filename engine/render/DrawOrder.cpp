@@ -16,7 +16,7 @@ bool DrawOrder::Before(const Key& a, const Key& b) {
     return a.distance < b.distance;
 }
 
-void DrawOrder::Sort(DrawItem* begin, DrawItem* end) {
+void DrawOrder::Sort(const DrawItem* begin, const DrawItem* end, DrawItem* out) {
     const size_t n = static_cast<size_t>(end - begin);
     input_.resize(n);
     // The same draws as last time, in the same order (checked while the keys are taken).
@@ -49,7 +49,7 @@ void DrawOrder::Sort(DrawItem* begin, DrawItem* end) {
         // order stands.
         if (!moved && orderKept_ && KeptRunsInOrder()) {
             lastInput_.swap(input_);
-            Apply(begin);
+            Apply(begin, out);
             return;
         }
     } else {
@@ -58,7 +58,10 @@ void DrawOrder::Sort(DrawItem* begin, DrawItem* end) {
     }
     lastInput_.swap(input_);
     orderKept_ = false;
-    if (n < 2) return;
+    if (n < 2) {
+        std::copy(begin, end, out);
+        return;
+    }
 
     // Runs: one per opaque material of a queue, one for all transparent draws of a queue.
     runs_.clear();
@@ -102,7 +105,7 @@ void DrawOrder::Sort(DrawItem* begin, DrawItem* end) {
         for (size_t i = r.first; i < r.first + r.count; ++i)
             order_.push_back(sorted_[i].index);
     orderKept_ = true;
-    Apply(begin);
+    Apply(begin, out);
 }
 
 bool DrawOrder::RunBefore(const Run& a, const Run& b) const {
@@ -128,11 +131,9 @@ bool DrawOrder::KeptRunsInOrder() {
     return true;
 }
 
-void DrawOrder::Apply(DrawItem* begin) {
-    scratch_.clear();
+void DrawOrder::Apply(const DrawItem* begin, DrawItem* out) const {
     for (const uint32_t i : order_)
-        scratch_.push_back(begin[i]);
-    std::copy(scratch_.begin(), scratch_.end(), begin);
+        *out++ = begin[i];
 }
 
 }  // namespace engine

@@ -479,7 +479,10 @@ void RenderSystem::Cull(CameraWork& w) {
         }
     }
     w.count = items_.size() - w.first;
-    drawOrders_[camera].Sort(items_.data() + w.first, items_.data() + items_.size());
+    // Never shrunk: a smaller size would have its tail filled afresh when it grows again.
+    if (drawn_.size() < items_.size()) drawn_.resize(items_.size());
+    drawOrders_[camera].Sort(items_.data() + w.first, items_.data() + items_.size(),
+                             drawn_.data() + w.first);
 }
 
 void RenderSystem::Draw(const CameraWork& w, const LightState& light) {
@@ -522,7 +525,7 @@ void RenderSystem::Draw(const CameraWork& w, const LightState& light) {
             if (camera->DrawsLayer(f.renderer->layer())) f.renderer->PrepareMesh(w.view, model);
         }
     }
-    backend_->RenderCamera(pass, items_.data() + w.first, w.count);
+    backend_->RenderCamera(pass, drawn_.data() + w.first, w.count);
     ++stats_.cameras;
     stats_.drawItems += static_cast<int>(w.count);
 }
