@@ -16,26 +16,26 @@ bool DrawOrder::Before(const Key& a, const Key& b) {
     return a.distance < b.distance;
 }
 
+DrawOrder::Key DrawOrder::KeyOf(const DrawItem& it, size_t i) {
+    return {it.material->renderQueue(),
+            it.material->transparent(),
+            it.material,
+            it.mesh,
+            it.submesh,
+            it.distance,
+            static_cast<uint32_t>(i)};
+}
+
 void DrawOrder::Sort(const DrawItem* begin, const DrawItem* end, DrawItem* out) {
     const size_t n = static_cast<size_t>(end - begin);
-    input_.resize(n);
-    // The same draws as last time, in the same order (checked while the keys are taken).
+    // The same draws as last time, in the same order: only their distances are new.
     bool same = lastInput_.size() == n && sorted_.size() == n;
-    for (size_t i = 0; i < n; ++i) {
-        const DrawItem& it = begin[i];
-        input_[i] = {it.material->renderQueue(),
-                     it.material->transparent(),
-                     it.material,
-                     it.mesh,
-                     it.submesh,
-                     it.distance,
-                     static_cast<uint32_t>(i)};
-        same = same && input_[i].SameDraw(lastInput_[i]);
-    }
+    for (size_t i = 0; same && i < n; ++i)
+        same = lastInput_[i].SameDraw(KeyOf(begin[i], i));
     if (same) {
         // Last order with today's distances, put right by insertion: little moves.
         for (Key& k : sorted_)
-            k.distance = input_[k.index].distance;
+            k.distance = begin[k.index].distance;
         bool moved = false;
         for (size_t i = 1; i < n; ++i) {
             const Key k = sorted_[i];
@@ -48,15 +48,18 @@ void DrawOrder::Sort(const DrawItem* begin, const DrawItem* end, DrawItem* out) 
         // Nothing moved and the material groups still go in their order: last frame's
         // order stands.
         if (!moved && orderKept_ && KeptRunsInOrder()) {
-            lastInput_.swap(input_);
             Apply(begin, out);
             return;
         }
     } else {
+        input_.resize(n);
+        for (size_t i = 0; i < n; ++i)
+            input_[i] = KeyOf(begin[i], i);
         sorted_ = input_;
         std::sort(sorted_.begin(), sorted_.end(), Before);
+        // Only the draws are compared next time, never the distances.
+        lastInput_.swap(input_);
     }
-    lastInput_.swap(input_);
     orderKept_ = false;
     if (n < 2) {
         std::copy(begin, end, out);

@@ -42,6 +42,7 @@ class DrawOrder {
         size_t first, count;
         float nearest;
     };
+    static Key KeyOf(const DrawItem& it, size_t i);
     static bool Before(const Key& a, const Key& b);
     bool RunBefore(const Run& a, const Run& b) const;
     // Brings the kept runs' nearest distances up to date; true while they stay in order.
