@@ -291,37 +291,6 @@ uint32_t LayerBit(int layer) {
 
 }  // namespace
 
-void RenderSystem::PrepareRenderers() {
-    const size_t n = renderers_.size();
-    frameRenderers_.resize(n);
-    bounds_.Resize(n);
-    perCamera_.clear();
-    const CameraView none{};
-    for (size_t i = 0; i < n; ++i) {
-        Renderer* r = renderers_[i];
-        FrameRenderer& f = frameRenderers_[i];
-        f.renderer = r;
-        f.draw = nullptr;
-        f.model = nullptr;
-        f.perCamera = false;
-        // Left out of the packed test until it has bounds (strips facing a camera get theirs
-        // when culled for it).
-        bounds_.layerBit[i] = 0;
-        if (r->sharedMaterials().empty()) continue;
-        if (r->dependsOnView()) {
-            f.perCamera = true;
-            perCamera_.push_back(i);
-            continue;
-        }
-        const Mesh* mesh = r->PrepareMesh(none, f.model);
-        if (!Drawable(mesh)) continue;
-        TakeDraw(*r, *mesh, *f.model, false);
-        f.draw = &r->drawCache;
-        bounds_.Set(i, *f.draw);
-        bounds_.layerBit[i] = LayerBit(r->gameObject()->layer());
-    }
-}
-
 namespace {
 
 const RenderTexture* ShownTarget(const Material* m) {
@@ -365,7 +334,9 @@ bool SameMaterials(const RendererDrawCache& d,
 
 }  // namespace
 
-void RenderSystem::TakeDraw(Renderer& r, const Mesh& mesh, const Matrix4x4& model, bool always) {
+// Inline: it runs for every renderer every frame, and most of them only pass its checks.
+[[gnu::always_inline]] inline void RenderSystem::TakeDraw(Renderer& r, const Mesh& mesh,
+                                                          const Matrix4x4& model, bool always) {
     RendererDrawCache& d = r.drawCache;
     const auto& materials = r.sharedMaterials();
     const uint64_t world = r.transform()->worldVersion();
@@ -380,6 +351,37 @@ void RenderSystem::TakeDraw(Renderer& r, const Mesh& mesh, const Matrix4x4& mode
     // What a material shows may change without the renderer knowing.
     for (RendererSlot& slot : d.slots)
         slot.shows = ShownTarget(slot.material);
+}
+
+void RenderSystem::PrepareRenderers() {
+    const size_t n = renderers_.size();
+    frameRenderers_.resize(n);
+    bounds_.Resize(n);
+    perCamera_.clear();
+    const CameraView none{};
+    for (size_t i = 0; i < n; ++i) {
+        Renderer* r = renderers_[i];
+        FrameRenderer& f = frameRenderers_[i];
+        f.renderer = r;
+        f.draw = nullptr;
+        f.model = nullptr;
+        f.perCamera = false;
+        // Left out of the packed test until it has bounds (strips facing a camera get theirs
+        // when culled for it).
+        bounds_.layerBit[i] = 0;
+        if (r->sharedMaterials().empty()) continue;
+        if (r->dependsOnView()) {
+            f.perCamera = true;
+            perCamera_.push_back(i);
+            continue;
+        }
+        const Mesh* mesh = r->PrepareMesh(none, f.model);
+        if (!Drawable(mesh)) continue;
+        TakeDraw(*r, *mesh, *f.model, false);
+        f.draw = &r->drawCache;
+        bounds_.Set(i, *f.draw);
+        bounds_.layerBit[i] = LayerBit(r->gameObject()->layer());
+    }
 }
 
 void RenderSystem::CullShownTargets() {
