@@ -24,7 +24,6 @@ namespace {
 
 const Color kCard{0.06f, 0.08f, 0.12f, 0.9f};
 const Color kAccent{0.16f, 0.52f, 0.95f, 1};
-const Color kMuted{0.72f, 0.76f, 0.82f, 1};
 const Color kDim{0, 0, 0, 0.45f};
 const Vector2 kCardSize{1240, 150};
 // Portrait canvases are much taller than the 16:9 picture: the cards sit on the picture and
