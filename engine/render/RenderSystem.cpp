@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
@@ -448,6 +452,40 @@ void RenderSystem::Cull(CameraWork& w) {
             inView[i] = code;
         }
     }
+#if defined(__SSE2__)
+    // The box of a renderer whose sphere straddles a plane, against the six planes four at a
+    // time (SSE2 is x86-64's baseline): the same products and sums in the same order as one
+    // plane at a time, so the same decisions.
+    alignas(16) float px[8] = {}, py[8] = {}, pz[8] = {}, pw[8] = {};
+    alignas(16) float ax[8] = {}, ay[8] = {}, az[8] = {};
+    for (int p = 0; p < kPlanes; ++p) {
+        const Vector4& q = frustum.planes[p];
+        px[p] = q.x, py[p] = q.y, pz[p] = q.z, pw[p] = q.w;
+        ax[p] = std::fabs(q.x), ay[p] = std::fabs(q.y), az[p] = std::fabs(q.z);
+    }
+    for (size_t i = 0; i < n; ++i) {
+        const unsigned code = inView_[i];
+        if (code == 0 || (code & kOut)) continue;
+        const __m128 x = _mm_set1_ps(bounds_.cx[i]), y = _mm_set1_ps(bounds_.cy[i]),
+                     z = _mm_set1_ps(bounds_.cz[i]);
+        const __m128 ex = _mm_set1_ps(bounds_.ex[i]), ey = _mm_set1_ps(bounds_.ey[i]),
+                     ez = _mm_set1_ps(bounds_.ez[i]);
+        unsigned out = 0;
+        for (int o = 0; o < 8; o += 4) {
+            const __m128 d = _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_load_ps(px + o), x),
+                                                              _mm_mul_ps(_mm_load_ps(py + o), y)),
+                                                   _mm_mul_ps(_mm_load_ps(pz + o), z)),
+                                        _mm_load_ps(pw + o));
+            const __m128 r = _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_load_ps(ax + o), ex),
+                                                   _mm_mul_ps(_mm_load_ps(ay + o), ey)),
+                                        _mm_mul_ps(_mm_load_ps(az + o), ez));
+            out |= static_cast<unsigned>(
+                       _mm_movemask_ps(_mm_cmplt_ps(_mm_add_ps(d, r), _mm_setzero_ps())))
+                   << o;
+        }
+        if (out & code & (kOut - 1)) inView_[i] = kOut;
+    }
+#else
     for (size_t i = 0; i < n; ++i) {
         const unsigned code = inView_[i];
         if (code == 0 || (code & kOut)) continue;
@@ -464,6 +502,7 @@ void RenderSystem::Cull(CameraWork& w) {
             }
         }
     }
+#endif
     for (size_t i = 0; i < n; ++i) {
         if (inView_[i] & kOut) continue;
         const FrameRenderer& f = frameRenderers_[i];
