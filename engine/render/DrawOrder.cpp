@@ -34,16 +34,16 @@ void DrawOrder::Sort(const DrawItem* begin, const DrawItem* end, DrawItem* out) 
         same = lastInput_[i].SameDraw(KeyOf(begin[i], i));
     if (same) {
         // Last order with today's distances, put right by insertion: little moves.
-        for (Key& k : sorted_)
-            k.distance = begin[k.index].distance;
+        TakeDistances(begin);
         bool moved = false;
         for (size_t i = 1; i < n; ++i) {
+            if (!Before(sorted_[i], sorted_[i - 1])) continue;
             const Key k = sorted_[i];
             size_t j = i;
             for (; j > 0 && Before(k, sorted_[j - 1]); --j)
                 sorted_[j] = sorted_[j - 1];
             sorted_[j] = k;
-            moved |= j != i;
+            moved = true;
         }
         // Nothing moved and the material groups still go in their order: last frame's
         // order stands.
@@ -119,12 +119,23 @@ bool DrawOrder::RunBefore(const Run& a, const Run& b) const {
     return !ka.transparent && a.nearest < b.nearest;
 }
 
-bool DrawOrder::KeptRunsInOrder() {
-    for (Run& r : runs_) {
-        r.nearest = sorted_[r.first].distance;
-        for (size_t i = r.first + 1; i < r.first + r.count; ++i)
-            r.nearest = std::min(r.nearest, sorted_[i].distance);
+void DrawOrder::TakeDistances(const DrawItem* begin) {
+    if (!orderKept_) {
+        for (Key& k : sorted_)
+            k.distance = begin[k.index].distance;
+        return;
     }
+    // The kept runs cover all of `sorted_`: their nearest distances are taken on the way.
+    for (Run& r : runs_) {
+        for (size_t i = r.first; i < r.first + r.count; ++i) {
+            Key& k = sorted_[i];
+            k.distance = begin[k.index].distance;
+            r.nearest = i == r.first ? k.distance : std::min(r.nearest, k.distance);
+        }
+    }
+}
+
+bool DrawOrder::KeptRunsInOrder() {
     // In order as the stable merge would leave them: equal runs by their place in `sorted_`.
     for (size_t i = 1; i < runs_.size(); ++i) {
         const Run& a = runs_[i - 1];

@@ -45,7 +45,9 @@ class DrawOrder {
     static Key KeyOf(const DrawItem& it, size_t i);
     static bool Before(const Key& a, const Key& b);
     bool RunBefore(const Run& a, const Run& b) const;
-    // Brings the kept runs' nearest distances up to date; true while they stay in order.
+    // Today's distances into the kept order (and, while kept, each run's nearest).
+    void TakeDistances(const DrawItem* begin);
+    // True while the kept runs, their nearest distances up to date, stay in order.
     bool KeptRunsInOrder();
     // Writes the draws in `order_`.
     void Apply(const DrawItem* begin, DrawItem* out) const;
