@@ -120,12 +120,13 @@ int main(int argc, char** argv) {
     engine::Runtime::Options ro;
     ro.headless = opt.headless;
     engine::Runtime rt(ro);
-    // The menu's first screen is painted while the window and its GL context open: each takes
-    // tens of milliseconds or more on a software renderer, and neither needs the other.
+    // The menu's first screen is painted, its font opened first, while the window and its GL
+    // context open: each takes tens of milliseconds or more on a software renderer, and
+    // neither needs the other. The main thread asks for no font before the join.
     std::jthread painter;
     if (!opt.headless && opt.scene.empty())
         painter = std::jthread(
-            [font = rt.System<engine::SystemFonts>().cjk()] { content::PaintMenuArt(font); });
+            [&fonts = rt.System<engine::SystemFonts>()] { content::PaintMenuArt(fonts.cjk()); });
     if (!opt.headless) {
         engine::WindowOptions wo;
         wo.width = opt.width;

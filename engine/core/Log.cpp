@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <mutex>
 
 #include "engine/core/Utf8.h"
 
@@ -11,6 +12,11 @@ Log::Sink& CurrentSink() {
     static Log::Sink sink;
     return sink;
 }
+// Lines may come from helper threads (start-up painting); a sink may log in turn.
+std::recursive_mutex& Lock() {
+    static std::recursive_mutex lock;
+    return lock;
+}
 int& Errors() {
     static int errors = 0;
     return errors;
@@ -18,6 +24,7 @@ int& Errors() {
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view line) {
+    const std::lock_guard guard(Lock());
     if (level == LogLevel::Error) ++Errors();
     auto& sink = CurrentSink();
     if (sink) {
@@ -62,12 +69,14 @@ std::string Log::Outside(std::string_view text) {
 }
 
 Log::Sink Log::SetSink(Sink sink) {
+    const std::lock_guard guard(Lock());
     Sink old = std::move(CurrentSink());
     CurrentSink() = std::move(sink);
     return old;
 }
 
 int Log::ErrorCount() {
+    const std::lock_guard guard(Lock());
     return Errors();
 }
 

@@ -1,6 +1,9 @@
 #include "engine/platform/Window.h"
 
+#include <cstring>
+
 #include "engine/core/Log.h"
+#include "engine/platform/GlDriverPreload.h"
 #include "engine/platform/SdlLibrary.h"
 #include "engine/render/gl/GlRenderBackend.h"
 
@@ -130,6 +133,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     };
     std::string why;
     if (!SdlLibrary::Sdl(&why)) return fail("no SDL: " + why);
+    // Loading while SDL connects to the window system; the window's own loading waits for it.
+    const GlDriverPreload driver;
     if (Sdl().SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return fail(std::string("no video: ") + Sdl().SDL_GetError());
     auto impl = std::make_unique<Impl>();
@@ -140,6 +145,12 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     // The renderer draws straight into the window: depth for the cameras, stencil for masks.
     Sdl().SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Sdl().SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    // With alpha the window is stored as the render targets are, and a software rasteriser
+    // then compiles one drawing variant for both instead of one each. An X window keeps the
+    // depth of its visual, which GLX chooses without alpha unless asked for it by name, so it
+    // shows opaque; other window systems might not.
+    if (std::strcmp(Sdl().SDL_GetCurrentVideoDriver(), "x11") == 0)
+        Sdl().SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
     impl->window =

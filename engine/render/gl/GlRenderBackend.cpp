@@ -90,7 +90,7 @@ class GlRenderBackend : public RenderBackend {
         const uint8_t white[4] = {255, 255, 255, 255};
         glGenTextures(1, &white_);
         glBindTexture(GL_TEXTURE_2D, white_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+        StoreGlTextureImage(GlTextureImage{1, 1, {1, 1}, white}, TextureFormat::RGBA32);
         // Sampled like every other texture (one pixel reads the same either way), so that a
         // software rasteriser compiles one shader variant for both.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -170,7 +170,7 @@ class GlRenderBackend : public RenderBackend {
             if (!screen_ || screen_->width != screenWidth || screen_->height != screenHeight) {
                 screen_ = std::make_unique<GlTarget>();
                 screen_->alive = alive_;
-                screen_->Create(screenWidth, screenHeight, 24, true);
+                screen_->Create(screenWidth, screenHeight, true);
             }
             screen_->rendered = true;
             screenFbo_ = screen_->fbo;
@@ -392,8 +392,8 @@ class GlRenderBackend : public RenderBackend {
             return existing;
         auto t = std::make_unique<GlTarget>();
         t->alive = alive_;
-        t->Create(width > 0 ? width : rt.width(), height > 0 ? height : rt.height(), rt.depth(),
-                  false);
+        t->Create(width > 0 ? width : rt.width(), height > 0 ? height : rt.height(),
+                  rt.depth() > 0);
         slot.resource = std::move(t);
         slot.owner = this;
         return static_cast<GlTarget*>(slot.resource.get());
@@ -430,10 +430,7 @@ class GlRenderBackend : public RenderBackend {
             slot.version = t2->version();
             const GlTextureImage image = GlTextureImage::For(*t2, maxTextureSide_, pixelScratch_);
             gt->uvScale = image.uvScale;
-            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            const bool alpha = t2->format() == TextureFormat::Alpha8;
-            glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, image.width, image.height, 0,
-                         alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, image.pixels);
+            StoreGlTextureImage(image, t2->format());
         }
         if (uvScale) *uvScale = gt->uvScale;
         return gt->texture;

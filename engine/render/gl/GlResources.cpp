@@ -22,7 +22,7 @@ GlTarget::~GlTarget() {
     if (depth) glDeleteRenderbuffers(1, &depth);
 }
 
-void GlTarget::Create(int w, int h, int depthBits, bool stencil) {
+void GlTarget::Create(int w, int h, bool depthStencil) {
     // May be called in the middle of a pass (a material showing a target not drawn yet).
     GLint previousFbo = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previousFbo);
@@ -35,7 +35,8 @@ void GlTarget::Create(int w, int h, int depthBits, bool stencil) {
     height = h;
     glGenTextures(1, &color);
     glBindTexture(GL_TEXTURE_2D, color);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // Blue first, as the window is (StoreGlTextureImage).
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -43,17 +44,13 @@ void GlTarget::Create(int w, int h, int depthBits, bool stencil) {
     glGenFramebuffers(1, &fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
-    if (depthBits > 0 || stencil) {
+    if (depthStencil) {
         hasDepth = true;
         glGenRenderbuffers(1, &depth);
         glBindRenderbuffer(GL_RENDERBUFFER, depth);
-        const GLenum format = stencil
-                                  ? GL_DEPTH24_STENCIL8
-                                  : (depthBits <= 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24);
-        glRenderbufferStorage(GL_RENDERBUFFER, format, w, h);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER,
-                                  stencil ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
-                                  GL_RENDERBUFFER, depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                  depth);
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         Log::Error("GL render target {0}x{1} is incomplete", w, h);
@@ -62,12 +59,26 @@ void GlTarget::Create(int w, int h, int depthBits, bool stencil) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT | (hasDepth ? GL_DEPTH_BUFFER_BIT : 0) |
-            (stencil ? GL_STENCIL_BUFFER_BIT : 0));
+    glClear(GL_COLOR_BUFFER_BIT | (hasDepth ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFbo));
     if (scissor) glEnable(GL_SCISSOR_TEST);
     glColorMask(colorMask[0], colorMask[1], colorMask[2], colorMask[3]);
     glDepthMask(depthMask);
+}
+
+void StoreGlTextureImage(const GlTextureImage& image, TextureFormat format) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (format == TextureFormat::Alpha8) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, image.width, image.height, 0, GL_RED,
+                     GL_UNSIGNED_BYTE, image.pixels);
+        return;
+    }
+    // The software rasteriser keeps an unsized format in the order of the bytes it is first
+    // given: blue first; the picture's own bytes are then reordered as they are copied in.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    image.pixels);
 }
 
 bool GlTarget::ReadPixels(std::vector<uint8_t>& rgba) const {

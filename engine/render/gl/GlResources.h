@@ -12,6 +12,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/GlTextureImage.h"
 
 namespace engine {
 
@@ -43,8 +44,15 @@ struct GlTarget : NativeResource {
 
     ~GlTarget() override;
     // Makes the framebuffer, cleared to transparent black; leaves the bindings as they were.
-    void Create(int w, int h, int depthBits, bool stencil);
+    // Colour (blue first), depth and stencil are stored as in the window, so that the drawing
+    // code a software rasteriser compiles for one serves the other.
+    void Create(int w, int h, bool depthStencil);
     bool ReadPixels(std::vector<uint8_t>& rgba) const override;
 };
+
+// Stores `image` in the bound 2D texture. Colour is stored blue first, as the window and the
+// render targets are: a software rasteriser compiles its drawing code for each kind of texture
+// it samples, so a picture and a render target shown alike then share it.
+void StoreGlTextureImage(const GlTextureImage& image, TextureFormat format);
 
 }  // namespace engine
