@@ -212,7 +212,11 @@ int main(int argc, char** argv) {
         if (frame + 1 == opt.returnAfter) PressBack(frame + 1);
     }
 
-    if (window) LogHeldAtExit(rt);
+    if (window) {
+        LogHeldAtExit(rt);
+        // Leaving takes tens of milliseconds more (the sound device, the GL driver): unseen.
+        window->Hide();
+    }
 
     if (!opt.screenshot.empty()) {
         std::vector<uint8_t> pixels;

@@ -20,6 +20,7 @@ namespace engine {
     X(SDL_PollEvent) X(SDL_GetCurrentVideoDriver) X(SDL_GL_CreateContext)             \
     X(SDL_GL_DeleteContext) X(SDL_GL_MakeCurrent) X(SDL_GL_SetSwapInterval)           \
     X(SDL_GL_SwapWindow) X(SDL_GL_GetDrawableSize) X(SDL_BuildAudioCVT)               \
+    X(SDL_HideWindow)                                                                 \
     X(SDL_ConvertAudio) X(SDL_malloc) X(SDL_free)
 
 #define DRIVESIM_SDL_MIXER_FUNCTIONS(X)                                                \

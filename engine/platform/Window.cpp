@@ -221,6 +221,10 @@ void Window::PumpEvents() {
     }
 }
 
+void Window::Hide() {
+    Sdl().SDL_HideWindow(impl_->window);
+}
+
 bool Window::quitRequested() const {
     return impl_->quit;
 }

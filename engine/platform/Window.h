@@ -41,6 +41,8 @@ class Window : public ScreenDevice {
     // the keys and the loss of focus (to the event sink).
     void PumpEvents();
     bool quitRequested() const;
+    // Takes the window off the screen; the context stays for what is still to be drawn or read.
+    void Hide();
     void SetEventSink(std::function<void(const WindowEvent&)> sink);
 
     int width() const;
