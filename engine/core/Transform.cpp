@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -12,27 +16,35 @@ namespace {
 
 // The product of two transforms' matrices (bottom rows 0 0 0 1), summed in the order of the
 // full product so that the result is the same to the bit, without its multiplications by
-// the constant row.
+// the constant row. A column at a time in SSE2 (x86-64's baseline): the same multiplications
+// and additions in the same order as one element at a time, so the same bits; the moving
+// car's parts and the driver's bones take one each a frame.
 Matrix4x4 AffineProduct(const Matrix4x4& a, const Matrix4x4& b) {
     Matrix4x4 res;
-    for (int c = 0; c < 3; ++c) {
+#if defined(__SSE2__)
+    const __m128 a0 = _mm_loadu_ps(a.m[0]), a1 = _mm_loadu_ps(a.m[1]), a2 = _mm_loadu_ps(a.m[2]);
+    for (int c = 0; c < 4; ++c) {
+        __m128 s = _mm_setzero_ps();
+        s = _mm_add_ps(s, _mm_mul_ps(a0, _mm_set1_ps(b.m[c][0])));
+        s = _mm_add_ps(s, _mm_mul_ps(a1, _mm_set1_ps(b.m[c][1])));
+        s = _mm_add_ps(s, _mm_mul_ps(a2, _mm_set1_ps(b.m[c][2])));
+        if (c == 3) s = _mm_add_ps(s, _mm_loadu_ps(a.m[3]));
+        _mm_storeu_ps(res.m[c], s);
+        res.m[c][3] = 0;
+    }
+#else
+    for (int c = 0; c < 4; ++c) {
         for (int r = 0; r < 3; ++r) {
             float s = 0;
             s += a.m[0][r] * b.m[c][0];
             s += a.m[1][r] * b.m[c][1];
             s += a.m[2][r] * b.m[c][2];
+            if (c == 3) s += a.m[3][r];
             res.m[c][r] = s;
         }
         res.m[c][3] = 0;
     }
-    for (int r = 0; r < 3; ++r) {
-        float s = 0;
-        s += a.m[0][r] * b.m[3][0];
-        s += a.m[1][r] * b.m[3][1];
-        s += a.m[2][r] * b.m[3][2];
-        s += a.m[3][r];
-        res.m[3][r] = s;
-    }
+#endif
     res.m[3][3] = 1;
     return res;
 }
@@ -56,7 +68,6 @@ void Transform::Moved() {
 }
 
 void Transform::UpdateWorld() const {
-    if (!dirty_) return;
     if (localDirty_) {
         local_ = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
         localDirty_ = false;
@@ -66,29 +77,8 @@ void Transform::UpdateWorld() const {
 }
 
 void Transform::UpdateRotation() const {
-    if (!rotationDirty_) return;
     worldRotation_ = parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_;
     rotationDirty_ = false;
-}
-
-uint64_t Transform::worldVersion() const {
-    UpdateWorld();
-    return version_;
-}
-
-const Matrix4x4& Transform::localToWorldMatrix() const {
-    UpdateWorld();
-    return world_;
-}
-
-Vector3 Transform::position() const {
-    const Matrix4x4& m = localToWorldMatrix();
-    return {m.m[3][0], m.m[3][1], m.m[3][2]};
-}
-
-Quaternion Transform::rotation() const {
-    UpdateRotation();
-    return worldRotation_;
 }
 
 Vector3 Transform::lossyScale() const {

@@ -45,16 +45,26 @@ class Transform : public Component {
     void SetLocalScale(Vector3 s);
     void SetLocalPositionAndRotation(Vector3 p, Quaternion q);
 
-    // World pose.
-    Vector3 position() const;
+    // World pose. Read in the clean case without a call: the render and physics passes read
+    // hundreds of these a frame.
+    Vector3 position() const {
+        const Matrix4x4& m = localToWorldMatrix();
+        return {m.m[3][0], m.m[3][1], m.m[3][2]};
+    }
     void SetPosition(Vector3 p);
-    Quaternion rotation() const;
+    Quaternion rotation() const {
+        if (rotationDirty_) UpdateRotation();
+        return worldRotation_;
+    }
     void SetRotation(Quaternion q);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
     void SetPositionAndRotation(Vector3 p, Quaternion q);
     Vector3 lossyScale() const;
-    const Matrix4x4& localToWorldMatrix() const;
+    const Matrix4x4& localToWorldMatrix() const {
+        if (dirty_) UpdateWorld();
+        return world_;
+    }
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
 
     Vector3 forward() const { return rotation() * Vector3::forward(); }
@@ -77,7 +87,10 @@ class Transform : public Component {
     void LookAt(Vector3 target, Vector3 up = Vector3::up());
 
     // Bumped whenever this transform or an ancestor moves (for caches in other systems).
-    uint64_t worldVersion() const;
+    uint64_t worldVersion() const {
+        if (dirty_) UpdateWorld();
+        return version_;
+    }
 
   protected:
     // Hooks for derived transforms (rect layout).

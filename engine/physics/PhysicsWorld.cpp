@@ -157,7 +157,11 @@ struct PhysicsWorld::Impl {
         Contact contact;
     };
     std::vector<Event> events;
-    std::vector<const btCollisionObject*> candidates;
+    struct Candidate {
+        const btCollisionObject* object;
+        btDbvtVolume volume;
+    };
+    std::vector<Candidate> candidates;
     std::array<detail::WheelFrame, kMaxWheelsPerBody> frames{};
     std::array<Vector2, kMaxWheelsPerBody> offsets{};
     std::array<float, kMaxWheelsPerBody> sprung{};
@@ -842,10 +846,12 @@ struct PhysicsWorld::Impl {
 
     // ---- Overlaps and contacts ----------------------------------------------------------
 
+    // The leaves of one walk of the broadphase, each with the box the walk tested it by.
     struct AabbCollector : btBroadphaseAabbCallback {
-        std::vector<const btCollisionObject*>* out;
+        std::vector<Candidate>* out;
         bool process(const btBroadphaseProxy* proxy) override {
-            out->push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+            out->push_back({static_cast<const btCollisionObject*>(proxy->m_clientObject),
+                            static_cast<const btDbvtProxy*>(proxy)->leaf->volume});
             return true;
         }
     };
@@ -861,14 +867,16 @@ struct PhysicsWorld::Impl {
         nextOverlaps.push_back({trigger, other, Key(trigger), Key(other)});
     }
 
+    static bool Queries(const ColliderBackend& s) { return s.usable && s.convex.valid(); }
+
+    // The leaves a walk for `s` alone would find: those of the body's walk whose box meets
+    // its own, by the walk's own test.
     void Query(BodyBackend& b, ColliderBackend& s) {
-        if (!s.usable || !s.convex.valid()) return;
-        candidates.clear();
-        AabbCollector collect;
-        collect.out = &candidates;
-        Vector3 lo = s.aabb.min(), hi = s.aabb.max();
-        broadphase.aabbTest(ToBt(lo), ToBt(hi), collect);
-        for (const btCollisionObject* o : candidates) {
+        if (!Queries(s)) return;
+        const btDbvtVolume box = btDbvtVolume::FromMM(ToBt(s.aabb.min()), ToBt(s.aabb.max()));
+        for (const Candidate& candidate : candidates) {
+            if (!::Intersect(candidate.volume, box)) continue;
+            const btCollisionObject* o = candidate.object;
             if (ColliderBackend* c = ColliderRecord(o)) {
                 if (c->body != &b) Consider(s, *c);
             } else if (BodyBackend* other = BodyRecord(o)) {
@@ -891,6 +899,21 @@ struct PhysicsWorld::Impl {
         for (auto& bp : bodies) {
             BodyBackend& b = *bp;
             if (!b.inWorld) continue;
+            // One walk of the broadphase for the whole body, by the box round its parts.
+            bool any = false;
+            Vector3 lo, hi;
+            for (const auto* list : {&b.children, &b.triggers, &b.wheels})
+                for (const ColliderBackend* s : *list) {
+                    if (!Queries(*s)) continue;
+                    lo = any ? Vector3::Min(lo, s->aabb.min()) : s->aabb.min();
+                    hi = any ? Vector3::Max(hi, s->aabb.max()) : s->aabb.max();
+                    any = true;
+                }
+            if (!any) continue;
+            candidates.clear();
+            AabbCollector collect;
+            collect.out = &candidates;
+            broadphase.aabbTest(ToBt(lo), ToBt(hi), collect);
             for (ColliderBackend* s : b.children)
                 Query(b, *s);
             for (ColliderBackend* s : b.triggers)

@@ -16,49 +16,55 @@ bool DrawOrder::Before(const Key& a, const Key& b) {
     return a.distance < b.distance;
 }
 
-void DrawOrder::Sort(DrawItem* begin, DrawItem* end) {
+DrawOrder::Key DrawOrder::KeyOf(const DrawItem& it, size_t i) {
+    return {it.material->renderQueue(),
+            it.material->transparent(),
+            it.material,
+            it.mesh,
+            it.submesh,
+            it.distance,
+            static_cast<uint32_t>(i)};
+}
+
+void DrawOrder::Sort(const DrawItem* begin, const DrawItem* end, DrawItem* out) {
     const size_t n = static_cast<size_t>(end - begin);
-    input_.resize(n);
-    // The same draws as last time, in the same order (checked while the keys are taken).
+    // The same draws as last time, in the same order: only their distances are new.
     bool same = lastInput_.size() == n && sorted_.size() == n;
-    for (size_t i = 0; i < n; ++i) {
-        const DrawItem& it = begin[i];
-        input_[i] = {it.material->renderQueue(),
-                     it.material->transparent(),
-                     it.material,
-                     it.mesh,
-                     it.submesh,
-                     it.distance,
-                     static_cast<uint32_t>(i)};
-        same = same && input_[i].SameDraw(lastInput_[i]);
-    }
+    for (size_t i = 0; same && i < n; ++i)
+        same = lastInput_[i].SameDraw(KeyOf(begin[i], i));
     if (same) {
         // Last order with today's distances, put right by insertion: little moves.
-        for (Key& k : sorted_)
-            k.distance = input_[k.index].distance;
+        TakeDistances(begin);
         bool moved = false;
         for (size_t i = 1; i < n; ++i) {
+            if (!Before(sorted_[i], sorted_[i - 1])) continue;
             const Key k = sorted_[i];
             size_t j = i;
             for (; j > 0 && Before(k, sorted_[j - 1]); --j)
                 sorted_[j] = sorted_[j - 1];
             sorted_[j] = k;
-            moved |= j != i;
+            moved = true;
         }
         // Nothing moved and the material groups still go in their order: last frame's
         // order stands.
         if (!moved && orderKept_ && KeptRunsInOrder()) {
-            lastInput_.swap(input_);
-            Apply(begin);
+            Apply(begin, out);
             return;
         }
     } else {
+        input_.resize(n);
+        for (size_t i = 0; i < n; ++i)
+            input_[i] = KeyOf(begin[i], i);
         sorted_ = input_;
         std::sort(sorted_.begin(), sorted_.end(), Before);
+        // Only the draws are compared next time, never the distances.
+        lastInput_.swap(input_);
     }
-    lastInput_.swap(input_);
     orderKept_ = false;
-    if (n < 2) return;
+    if (n < 2) {
+        std::copy(begin, end, out);
+        return;
+    }
 
     // Runs: one per opaque material of a queue, one for all transparent draws of a queue.
     runs_.clear();
@@ -102,7 +108,7 @@ void DrawOrder::Sort(DrawItem* begin, DrawItem* end) {
         for (size_t i = r.first; i < r.first + r.count; ++i)
             order_.push_back(sorted_[i].index);
     orderKept_ = true;
-    Apply(begin);
+    Apply(begin, out);
 }
 
 bool DrawOrder::RunBefore(const Run& a, const Run& b) const {
@@ -113,12 +119,23 @@ bool DrawOrder::RunBefore(const Run& a, const Run& b) const {
     return !ka.transparent && a.nearest < b.nearest;
 }
 
-bool DrawOrder::KeptRunsInOrder() {
-    for (Run& r : runs_) {
-        r.nearest = sorted_[r.first].distance;
-        for (size_t i = r.first + 1; i < r.first + r.count; ++i)
-            r.nearest = std::min(r.nearest, sorted_[i].distance);
+void DrawOrder::TakeDistances(const DrawItem* begin) {
+    if (!orderKept_) {
+        for (Key& k : sorted_)
+            k.distance = begin[k.index].distance;
+        return;
     }
+    // The kept runs cover all of `sorted_`: their nearest distances are taken on the way.
+    for (Run& r : runs_) {
+        for (size_t i = r.first; i < r.first + r.count; ++i) {
+            Key& k = sorted_[i];
+            k.distance = begin[k.index].distance;
+            r.nearest = i == r.first ? k.distance : std::min(r.nearest, k.distance);
+        }
+    }
+}
+
+bool DrawOrder::KeptRunsInOrder() {
     // In order as the stable merge would leave them: equal runs by their place in `sorted_`.
     for (size_t i = 1; i < runs_.size(); ++i) {
         const Run& a = runs_[i - 1];
@@ -128,11 +145,9 @@ bool DrawOrder::KeptRunsInOrder() {
     return true;
 }
 
-void DrawOrder::Apply(DrawItem* begin) {
-    scratch_.clear();
+void DrawOrder::Apply(const DrawItem* begin, DrawItem* out) const {
     for (const uint32_t i : order_)
-        scratch_.push_back(begin[i]);
-    std::copy(scratch_.begin(), scratch_.end(), begin);
+        *out++ = begin[i];
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 //
 // One order serves one camera from frame to frame: while the same draws come in the same
 // order, only the distances are brought up to date, which leaves the order nearly right.
+// The ordered draws go to a buffer of their own: moving them once is all it takes.
 
 #include <cstdint>
 #include <vector>
@@ -19,7 +20,8 @@ namespace engine {
 
 class DrawOrder {
   public:
-    void Sort(DrawItem* begin, DrawItem* end);
+    // Writes the draws of [begin, end) in their order to `out` (as many; apart from them).
+    void Sort(const DrawItem* begin, const DrawItem* end, DrawItem* out);
 
   private:
     // What the order needs of a draw, so that sorting moves small records, not the draws.
@@ -40,19 +42,21 @@ class DrawOrder {
         size_t first, count;
         float nearest;
     };
+    static Key KeyOf(const DrawItem& it, size_t i);
     static bool Before(const Key& a, const Key& b);
     bool RunBefore(const Run& a, const Run& b) const;
-    // Brings the kept runs' nearest distances up to date; true while they stay in order.
+    // Today's distances into the kept order (and, while kept, each run's nearest).
+    void TakeDistances(const DrawItem* begin);
+    // True while the kept runs, their nearest distances up to date, stay in order.
     bool KeptRunsInOrder();
-    // Puts the draws in `order_`.
-    void Apply(DrawItem* begin);
+    // Writes the draws in `order_`.
+    void Apply(const DrawItem* begin, DrawItem* out) const;
 
     std::vector<Key> input_, lastInput_;  // as they came in, this time and last time
     std::vector<Key> sorted_;
     std::vector<Run> runs_, runScratch_;
     std::vector<uint32_t> order_;  // the draws as they go out, by their place coming in
     bool orderKept_ = false;       // runs_ and order_ are those of sorted_
-    std::vector<DrawItem> scratch_;
 };
 
 }  // namespace engine

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
@@ -291,6 +295,68 @@ uint32_t LayerBit(int layer) {
 
 }  // namespace
 
+namespace {
+
+const RenderTexture* ShownTarget(const Material* m) {
+    const Texture* shown = m->mainTexture();
+    return shown && shown->isRenderTarget() ? static_cast<const RenderTexture*>(shown) : nullptr;
+}
+
+bool SameMaterials(const RendererDrawCache& d,
+                   const std::vector<std::shared_ptr<Material>>& materials) {
+    if (d.materials.size() != materials.size()) return false;
+    for (size_t i = 0; i < materials.size(); ++i)
+        if (d.materials[i] != materials[i].get()) return false;
+    return true;
+}
+
+// Out of line: most renderers keep their mesh and place from frame to frame, and the check
+// that says so stays short without these.
+[[gnu::noinline]] void TakeBounds(RendererDrawCache& d, const Mesh& mesh, const Matrix4x4& model,
+                                  uint64_t world) {
+    WorldBounds(model, mesh.bounds(), d.center, d.extents);
+    d.radius = d.extents.magnitude();
+    d.worldVersion = world;
+}
+
+[[gnu::noinline]] void TakeSlots(RendererDrawCache& d, const Mesh& mesh,
+                                 const std::vector<std::shared_ptr<Material>>& materials) {
+    d.mesh = &mesh;
+    d.meshVersion = mesh.version();
+    d.materials.clear();
+    d.slots.clear();
+    const int lastSub = mesh.subMeshCount() - 1;
+    for (size_t i = 0; i < materials.size(); ++i) {
+        const Material* m = materials[i].get();
+        d.materials.push_back(m);
+        if (!m) continue;
+        const int sub = std::min(static_cast<int>(i), lastSub);
+        if (mesh.GetTriangles(sub).empty()) continue;
+        d.slots.push_back({m, sub, ShownTarget(m)});
+    }
+}
+
+}  // namespace
+
+// Inline: it runs for every renderer every frame, and most of them only pass its checks.
+[[gnu::always_inline]] inline void RenderSystem::TakeDraw(Renderer& r, const Mesh& mesh,
+                                                          const Matrix4x4& model, bool always) {
+    RendererDrawCache& d = r.drawCache;
+    const auto& materials = r.sharedMaterials();
+    const uint64_t world = r.transform()->worldVersion();
+    const bool sameMesh = !always && d.mesh == &mesh && d.meshVersion == mesh.version();
+    // A part of a moving car moves every frame with the same mesh and materials: only its
+    // bounds are taken again.
+    if (!sameMesh || d.worldVersion != world) TakeBounds(d, mesh, model, world);
+    if (!sameMesh || !SameMaterials(d, materials)) {
+        TakeSlots(d, mesh, materials);
+        return;
+    }
+    // What a material shows may change without the renderer knowing.
+    for (RendererSlot& slot : d.slots)
+        slot.shows = ShownTarget(slot.material);
+}
+
 void RenderSystem::PrepareRenderers() {
     const size_t n = renderers_.size();
     frameRenderers_.resize(n);
@@ -318,50 +384,7 @@ void RenderSystem::PrepareRenderers() {
         TakeDraw(*r, *mesh, *f.model, false);
         f.draw = &r->drawCache;
         bounds_.Set(i, *f.draw);
-        bounds_.layerBit[i] = LayerBit(r->layer());
-    }
-}
-
-void RenderSystem::TakeDraw(Renderer& r, const Mesh& mesh, const Matrix4x4& model, bool always) {
-    RendererDrawCache& d = r.drawCache;
-    const auto& materials = r.sharedMaterials();
-    const uint64_t world = r.transform()->worldVersion();
-    const bool sameMesh = !always && d.mesh == &mesh && d.meshVersion == mesh.version();
-    bool sameSlots = sameMesh && d.materials.size() == materials.size();
-    for (size_t i = 0; sameSlots && i < materials.size(); ++i)
-        sameSlots = d.materials[i] == materials[i].get();
-    // A part of a moving car moves every frame with the same mesh and materials: only its
-    // bounds are taken again.
-    if (!sameMesh || d.worldVersion != world) {
-        WorldBounds(model, mesh.bounds(), d.center, d.extents);
-        d.radius = d.extents.magnitude();
-        d.worldVersion = world;
-    }
-    if (sameSlots) {
-        // What a material shows may change without the renderer knowing.
-        for (RendererSlot& slot : d.slots) {
-            const Texture* shown = slot.material->mainTexture();
-            slot.shows = shown && shown->isRenderTarget() ? static_cast<const RenderTexture*>(shown)
-                                                          : nullptr;
-        }
-        return;
-    }
-    d.mesh = &mesh;
-    d.meshVersion = mesh.version();
-    d.materials.clear();
-    d.slots.clear();
-    const int lastSub = mesh.subMeshCount() - 1;
-    for (size_t i = 0; i < materials.size(); ++i) {
-        const Material* m = materials[i].get();
-        d.materials.push_back(m);
-        if (!m) continue;
-        const int sub = std::min(static_cast<int>(i), lastSub);
-        if (mesh.GetTriangles(sub).empty()) continue;
-        const Texture* shown = m->mainTexture();
-        d.slots.push_back({m, sub,
-                           shown && shown->isRenderTarget()
-                               ? static_cast<const RenderTexture*>(shown)
-                               : nullptr});
+        bounds_.layerBit[i] = LayerBit(r->gameObject()->layer());
     }
 }
 
@@ -429,6 +452,40 @@ void RenderSystem::Cull(CameraWork& w) {
             inView[i] = code;
         }
     }
+#if defined(__SSE2__)
+    // The box of a renderer whose sphere straddles a plane, against the six planes four at a
+    // time (SSE2 is x86-64's baseline): the same products and sums in the same order as one
+    // plane at a time, so the same decisions.
+    alignas(16) float px[8] = {}, py[8] = {}, pz[8] = {}, pw[8] = {};
+    alignas(16) float ax[8] = {}, ay[8] = {}, az[8] = {};
+    for (int p = 0; p < kPlanes; ++p) {
+        const Vector4& q = frustum.planes[p];
+        px[p] = q.x, py[p] = q.y, pz[p] = q.z, pw[p] = q.w;
+        ax[p] = std::fabs(q.x), ay[p] = std::fabs(q.y), az[p] = std::fabs(q.z);
+    }
+    for (size_t i = 0; i < n; ++i) {
+        const unsigned code = inView_[i];
+        if (code == 0 || (code & kOut)) continue;
+        const __m128 x = _mm_set1_ps(bounds_.cx[i]), y = _mm_set1_ps(bounds_.cy[i]),
+                     z = _mm_set1_ps(bounds_.cz[i]);
+        const __m128 ex = _mm_set1_ps(bounds_.ex[i]), ey = _mm_set1_ps(bounds_.ey[i]),
+                     ez = _mm_set1_ps(bounds_.ez[i]);
+        unsigned out = 0;
+        for (int o = 0; o < 8; o += 4) {
+            const __m128 d = _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_load_ps(px + o), x),
+                                                              _mm_mul_ps(_mm_load_ps(py + o), y)),
+                                                   _mm_mul_ps(_mm_load_ps(pz + o), z)),
+                                        _mm_load_ps(pw + o));
+            const __m128 r = _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_load_ps(ax + o), ex),
+                                                   _mm_mul_ps(_mm_load_ps(ay + o), ey)),
+                                        _mm_mul_ps(_mm_load_ps(az + o), ez));
+            out |= static_cast<unsigned>(
+                       _mm_movemask_ps(_mm_cmplt_ps(_mm_add_ps(d, r), _mm_setzero_ps())))
+                   << o;
+        }
+        if (out & code & (kOut - 1)) inView_[i] = kOut;
+    }
+#else
     for (size_t i = 0; i < n; ++i) {
         const unsigned code = inView_[i];
         if (code == 0 || (code & kOut)) continue;
@@ -445,6 +502,7 @@ void RenderSystem::Cull(CameraWork& w) {
             }
         }
     }
+#endif
     for (size_t i = 0; i < n; ++i) {
         if (inView_[i] & kOut) continue;
         const FrameRenderer& f = frameRenderers_[i];
@@ -462,7 +520,10 @@ void RenderSystem::Cull(CameraWork& w) {
         }
     }
     w.count = items_.size() - w.first;
-    drawOrders_[camera].Sort(items_.data() + w.first, items_.data() + items_.size());
+    // Never shrunk: a smaller size would have its tail filled afresh when it grows again.
+    if (drawn_.size() < items_.size()) drawn_.resize(items_.size());
+    drawOrders_[camera].Sort(items_.data() + w.first, items_.data() + items_.size(),
+                             drawn_.data() + w.first);
 }
 
 void RenderSystem::Draw(const CameraWork& w, const LightState& light) {
@@ -505,7 +566,7 @@ void RenderSystem::Draw(const CameraWork& w, const LightState& light) {
             if (camera->DrawsLayer(f.renderer->layer())) f.renderer->PrepareMesh(w.view, model);
         }
     }
-    backend_->RenderCamera(pass, items_.data() + w.first, w.count);
+    backend_->RenderCamera(pass, drawn_.data() + w.first, w.count);
     ++stats_.cameras;
     stats_.drawItems += static_cast<int>(w.count);
 }

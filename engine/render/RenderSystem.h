@@ -113,7 +113,8 @@ class RenderSystem : public RuntimeSystem {
         void Resize(size_t n);
         void Set(size_t i, const RendererDrawCache& d);
     };
-    // A camera of this frame and, once culled, its draws in `items_`.
+    // A camera of this frame and, once culled, its draws: in `items_` as culled, in `drawn_`
+    // in their order.
     struct CameraWork {
         Camera* camera;
         RenderTexture* target;
@@ -143,6 +144,7 @@ class RenderSystem : public RuntimeSystem {
     std::vector<uint32_t> inView_;   // of the camera being culled (words pack best)
     std::vector<CameraWork> work_;
     std::vector<DrawItem> items_;
+    std::vector<DrawItem> drawn_;
     std::unordered_map<const Camera*, DrawOrder> drawOrders_;  // one per camera
     std::vector<ScreenDrawList> screenLists_;
     std::vector<const ScreenPass*> screenListOwners_;  // what each list was last filled by

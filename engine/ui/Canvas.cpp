@@ -99,7 +99,8 @@ void Canvas::RebuildIfNeeded(uint64_t structureVersion) {
 
 void Canvas::UpdateClips() {
     for (Clip& c : clips_) {
-        Rect r = c.mask->rectTransform() ? c.mask->rectTransform()->worldRect() : Rect{};
+        const RectTransform* rt = c.mask->rectTransform();  // a cast: looked up once
+        Rect r = rt ? rt->worldRect() : Rect{};
         if (c.parent >= 0) {
             const Rect& p = clips_[static_cast<size_t>(c.parent)].screenRect;
             float x0 = std::max(r.x, p.x), y0 = std::max(r.y, p.y);

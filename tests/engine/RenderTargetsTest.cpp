@@ -159,6 +159,12 @@ std::vector<DrawItem> Items(const std::vector<Draw>& draws) {
     return items;
 }
 
+void SortInPlace(DrawOrder& order, std::vector<DrawItem>& items) {
+    std::vector<DrawItem> out(items.size());
+    order.Sort(items.data(), items.data() + items.size(), out.data());
+    items = out;
+}
+
 TEST(RenderDrawOrder, OpaqueGroupsNearestFirstThenTransparentFarthestFirst) {
     Material road("Road"), paint("Paint"), glass("Glass"), overlay("Overlay");
     glass.SetTransparent(true);
@@ -177,7 +183,7 @@ TEST(RenderDrawOrder, OpaqueGroupsNearestFirstThenTransparentFarthestFirst) {
                                          {&paint, box, 4},
                                          {&road, box, 8}});
     DrawOrder order;
-    order.Sort(items.data(), items.data() + items.size());
+    SortInPlace(order, items);
     auto describe = [](const std::vector<DrawItem>& list) {
         std::string s;
         for (const DrawItem& it : list)
@@ -202,9 +208,9 @@ TEST(RenderDrawOrder, OpaqueGroupsNearestFirstThenTransparentFarthestFirst) {
                                         {&paint, box, 40},
                                         {&road, box, 8}});
     std::vector<DrawItem> fresh = next;
-    order.Sort(next.data(), next.data() + next.size());
+    SortInPlace(order, next);
     DrawOrder other;
-    other.Sort(fresh.data(), fresh.data() + fresh.size());
+    SortInPlace(other, fresh);
     EXPECT_EQ(describe(next), "Road:3 Road:8 Road:30 Paint:12 Paint:40 Glass:9 Glass:5 Overlay:1 ");
     EXPECT_EQ(describe(next), describe(fresh));
 
@@ -228,9 +234,9 @@ TEST(RenderDrawOrder, OpaqueGroupsNearestFirstThenTransparentFarthestFirst) {
                                              {&paint, box, 40},
                                              {&road, box, 8}});
         std::vector<DrawItem> alone = again;
-        order.Sort(again.data(), again.data() + again.size());
+        SortInPlace(order, again);
         DrawOrder fresh;
-        fresh.Sort(alone.data(), alone.data() + alone.size());
+        SortInPlace(fresh, alone);
         SCOPED_TRACE(f.paintNear);
         if (f.expected) {
             EXPECT_EQ(describe(again), f.expected);

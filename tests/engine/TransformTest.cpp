@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+
 #include "ExpectNear.h"
 
 #include "engine/core/Engine.h"
@@ -58,6 +61,44 @@ TEST_F(TransformTest, AMoveReachesMatrixAndRotationWhicheverWasReadBefore) {
         EXPECT_EQ(head->rotation(), fresh->rotation());
         ExpectNear(head->forward(), Quaternion::Euler(0, 95, 0) * Vector3::forward());
     }
+}
+
+// A child's world matrix is its parent's times its own, to the bit, as the full 4 x 4 product
+// gives it: physics and drawing read the same figures whichever way they are summed.
+TEST_F(TransformTest, WorldMatrixIsTheFullProductToTheBit) {
+    struct Pose {
+        Vector3 position;
+        Vector3 euler;
+        Vector3 scale;
+    };
+    const Pose poses[] = {
+        {{0, 0, 0}, {0, 0, 0}, {1, 1, 1}},
+        {{-0.0f, 1e-7f, -3.5f}, {0, 180, 0}, {1, 1, 1}},
+        {{123.456f, -0.75f, 9876.5f}, {12.5f, -77, 33}, {1, 1.5f, 0.25f}},
+        {{-1e4f, 2e-3f, 3}, {-90, 45, 179.9f}, {-1, 2, 3}},
+        {{0.1f, 0.2f, 0.3f}, {89.99f, 0.01f, -0.01f}, {1e-3f, 1e3f, 1}},
+    };
+    for (const Pose& parentPose : poses)
+        for (const Pose& childPose : poses) {
+            Transform* parent = GameObject::Create("parent")->transform();
+            Transform* child = GameObject::Create("child", parent)->transform();
+            parent->SetLocalPositionAndRotation(parentPose.position,
+                                                Quaternion::Euler(parentPose.euler));
+            parent->SetLocalScale(parentPose.scale);
+            child->SetLocalPositionAndRotation(childPose.position,
+                                               Quaternion::Euler(childPose.euler));
+            child->SetLocalScale(childPose.scale);
+            const Matrix4x4 full =
+                parent->localToWorldMatrix() *
+                Matrix4x4::TRS(child->localPosition(), child->localRotation(), child->localScale());
+            const Matrix4x4& world = child->localToWorldMatrix();
+            for (int c = 0; c < 4; ++c)
+                for (int r = 0; r < 4; ++r) {
+                    EXPECT_EQ(std::bit_cast<uint32_t>(world.m[c][r]),
+                              std::bit_cast<uint32_t>(full.m[c][r]))
+                        << "column " << c << " row " << r;
+                }
+        }
 }
 
 TEST_F(TransformTest, ReparentingKeepsOrDropsWorldPose) {
