@@ -206,13 +206,16 @@ class GlRenderBackend : public RenderBackend {
         else
             glEnable(GL_SCISSOR_TEST);
         glScissor(pass.scissor.x, pass.scissor.y, pass.scissor.width, pass.scissor.height);
+        // A target's stencil holds nothing: cleared with its depth, the two are one plain store
+        // instead of a depth clear that keeps the stencil bits.
+        const GLbitfield targetStencil = pass.target && hasDepth ? GL_STENCIL_BUFFER_BIT : 0;
         if (pass.clearFlags == CameraClearFlags::SolidColor) {
             const Color c = pass.clearColor;
             glClearColor(c.r, c.g, c.b, c.a);
-            glClear(GL_COLOR_BUFFER_BIT | (hasDepth ? GL_DEPTH_BUFFER_BIT : 0) |
+            glClear(GL_COLOR_BUFFER_BIT | (hasDepth ? GL_DEPTH_BUFFER_BIT : 0) | targetStencil |
                     (!pass.target && whole ? GL_STENCIL_BUFFER_BIT : 0));
         } else if (pass.clearFlags == CameraClearFlags::Depth && hasDepth) {
-            glClear(GL_DEPTH_BUFFER_BIT);
+            glClear(GL_DEPTH_BUFFER_BIT | targetStencil);
         }
         glEnable(GL_SCISSOR_TEST);
         if (count == 0) return;
