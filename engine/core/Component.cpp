@@ -11,9 +11,6 @@ Component::~Component() {
     if (!routines_.empty() && Runtime::HasCurrent()) Runtime::Current().scheduler().StopAllOf(this);
 }
 
-Transform* Component::transform() const {
-    return gameObject_->transform();
-}
 const std::string& Component::name() const {
     return gameObject_->name();
 }

@@ -30,7 +30,8 @@ class Component : public Object {
     ~Component() override;
 
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    // Kept beside the object: the render and physics passes read it hundreds of times a frame.
+    Transform* transform() const { return transform_; }
     const std::string& name() const;
     const std::string& tag() const;
     bool CompareTag(const std::string& tag) const;
@@ -118,6 +119,7 @@ class Component : public Object {
     bool IsInvokingImpl(const MethodId& key) const;
 
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // the object's, which it keeps for life
     uint64_t sequence_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;

@@ -20,6 +20,7 @@ GameObject* GameObject::CreateImpl(std::string name, Transform* parent,
     raw->scene_ = parent ? parent->gameObject()->scene() : rt.targetScene();
     raw->transform_ = transform.get();
     transform->gameObject_ = raw;
+    transform->transform_ = transform.get();
     raw->components_.push_back(std::move(transform));
     rt.RegisterObject(std::move(go));
     if (parent) {
@@ -47,6 +48,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
+    raw->transform_ = transform_;
     components_.push_back(std::move(c));
     Runtime::Current().OnComponentAttached(raw);
 }

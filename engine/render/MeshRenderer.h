@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -26,10 +27,19 @@ class MeshFilter final : public Component {
 
 class MeshRenderer final : public Renderer {
   public:
-    MeshRenderer() { SkipFrameCalls(); }
-    const Mesh* PrepareMesh(const CameraView& view, const Matrix4x4*& model) override;
+    MeshRenderer() : Renderer(true) { SkipFrameCalls(); }
+    // Inline: the render system calls it for every renderer every frame.
+    const Mesh* PrepareMesh(const CameraView&, const Matrix4x4*& model) override {
+        MeshFilter* filter = filter_.get();
+        if (!filter) filter = FindFilter();
+        if (!filter || !filter->sharedMesh()) return nullptr;
+        model = &transform()->localToWorldMatrix();
+        return filter->sharedMesh().get();
+    }
 
   private:
+    MeshFilter* FindFilter();
+
     Ref<MeshFilter> filter_;
 };
 

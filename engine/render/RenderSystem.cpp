@@ -15,6 +15,7 @@
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -72,6 +73,55 @@ float PlaneDistance(const Vector4& q, float x, float y, float z) {
 // What the packed test found of a renderer for the camera being culled: a bit for each plane
 // its sphere straddles, and this one when it is out.
 constexpr unsigned kOut = 1u << kPlanes;
+
+// A box against the planes its sphere straddles (`code`, one bit each): out when wholly
+// behind one of them.
+struct BoxTest {
+#if defined(__SSE2__)
+    // Against the six planes four at a time (SSE2 is x86-64's baseline): the same products and
+    // sums in the same order as one plane at a time, so the same decisions.
+    alignas(16) float px[8] = {}, py[8] = {}, pz[8] = {}, pw[8] = {};
+    alignas(16) float ax[8] = {}, ay[8] = {}, az[8] = {};
+    explicit BoxTest(const Frustum& frustum) {
+        for (int p = 0; p < kPlanes; ++p) {
+            const Vector4& q = frustum.planes[p];
+            px[p] = q.x, py[p] = q.y, pz[p] = q.z, pw[p] = q.w;
+            ax[p] = std::fabs(q.x), ay[p] = std::fabs(q.y), az[p] = std::fabs(q.z);
+        }
+    }
+    bool Out(Vector3 c, Vector3 e, unsigned code) const {
+        const __m128 x = _mm_set1_ps(c.x), y = _mm_set1_ps(c.y), z = _mm_set1_ps(c.z);
+        const __m128 ex = _mm_set1_ps(e.x), ey = _mm_set1_ps(e.y), ez = _mm_set1_ps(e.z);
+        unsigned out = 0;
+        for (int o = 0; o < 8; o += 4) {
+            const __m128 d = _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_load_ps(px + o), x),
+                                                              _mm_mul_ps(_mm_load_ps(py + o), y)),
+                                                   _mm_mul_ps(_mm_load_ps(pz + o), z)),
+                                        _mm_load_ps(pw + o));
+            const __m128 r = _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_load_ps(ax + o), ex),
+                                                   _mm_mul_ps(_mm_load_ps(ay + o), ey)),
+                                        _mm_mul_ps(_mm_load_ps(az + o), ez));
+            out |= static_cast<unsigned>(
+                       _mm_movemask_ps(_mm_cmplt_ps(_mm_add_ps(d, r), _mm_setzero_ps())))
+                   << o;
+        }
+        return (out & code & (kOut - 1)) != 0;
+    }
+#else
+    const Frustum& frustum;
+    explicit BoxTest(const Frustum& f) : frustum(f) {}
+    bool Out(Vector3 c, Vector3 e, unsigned code) const {
+        for (int p = 0; p < kPlanes; ++p) {
+            if (!((code >> p) & 1u)) continue;
+            const Vector4& q = frustum.planes[p];
+            const float d = PlaneDistance(q, c.x, c.y, c.z);
+            const float r = std::fabs(q.x) * e.x + std::fabs(q.y) * e.y + std::fabs(q.z) * e.z;
+            if (d + r < 0) return true;
+        }
+        return false;
+    }
+#endif
+};
 
 }  // namespace
 
@@ -267,7 +317,7 @@ void RenderSystem::BeginPass(uint64_t stamp, bool screenCameras) {
         RenderTexture* target = c->targetTexture().get();
         if (target || screenCameras) work_.push_back({c, target, false, false, 0, 0, {}});
     }
-    items_.clear();
+    itemCount_ = 0;
     PrepareRenderers();
 }
 
@@ -339,7 +389,8 @@ bool SameMaterials(const RendererDrawCache& d,
 }  // namespace
 
 // Inline: it runs for every renderer every frame, and most of them only pass its checks.
-[[gnu::always_inline]] inline void RenderSystem::TakeDraw(Renderer& r, const Mesh& mesh,
+// True when the bounds were taken again.
+[[gnu::always_inline]] inline bool RenderSystem::TakeDraw(Renderer& r, const Mesh& mesh,
                                                           const Matrix4x4& model, bool always) {
     RendererDrawCache& d = r.drawCache;
     const auto& materials = r.sharedMaterials();
@@ -347,14 +398,16 @@ bool SameMaterials(const RendererDrawCache& d,
     const bool sameMesh = !always && d.mesh == &mesh && d.meshVersion == mesh.version();
     // A part of a moving car moves every frame with the same mesh and materials: only its
     // bounds are taken again.
-    if (!sameMesh || d.worldVersion != world) TakeBounds(d, mesh, model, world);
+    const bool moved = !sameMesh || d.worldVersion != world;
+    if (moved) TakeBounds(d, mesh, model, world);
     if (!sameMesh || !SameMaterials(d, materials)) {
         TakeSlots(d, mesh, materials);
-        return;
+        return moved;
     }
     // What a material shows may change without the renderer knowing.
     for (RendererSlot& slot : d.slots)
         slot.shows = ShownTarget(slot.material);
+    return moved;
 }
 
 void RenderSystem::PrepareRenderers() {
@@ -362,30 +415,38 @@ void RenderSystem::PrepareRenderers() {
     frameRenderers_.resize(n);
     bounds_.Resize(n);
     perCamera_.clear();
+    size_t slots = 0;
     const CameraView none{};
     for (size_t i = 0; i < n; ++i) {
         Renderer* r = renderers_[i];
         FrameRenderer& f = frameRenderers_[i];
+        // The packed bounds at `i` are still this renderer's while it drew from here last
+        // frame and has not moved since: most of a scene stands still.
+        const bool heldHere = f.renderer == r && f.draw == &r->drawCache;
         f.renderer = r;
         f.draw = nullptr;
-        f.model = nullptr;
         f.perCamera = false;
         // Left out of the packed test until it has bounds (strips facing a camera get theirs
         // when culled for it).
         bounds_.layerBit[i] = 0;
         if (r->sharedMaterials().empty()) continue;
-        if (r->dependsOnView()) {
+        const Mesh* mesh;
+        if (r->isMeshRenderer()) {
+            mesh = static_cast<MeshRenderer*>(r)->MeshRenderer::PrepareMesh(none, f.model);
+        } else if (r->dependsOnView()) {
             f.perCamera = true;
             perCamera_.push_back(i);
             continue;
+        } else {
+            mesh = r->PrepareMesh(none, f.model);
         }
-        const Mesh* mesh = r->PrepareMesh(none, f.model);
         if (!Drawable(mesh)) continue;
-        TakeDraw(*r, *mesh, *f.model, false);
+        if (TakeDraw(*r, *mesh, *f.model, false) || !heldHere) bounds_.Set(i, r->drawCache);
         f.draw = &r->drawCache;
-        bounds_.Set(i, *f.draw);
         bounds_.layerBit[i] = LayerBit(r->gameObject()->layer());
+        slots += f.draw->slots.size();
     }
+    preparedSlots_ = slots;
 }
 
 void RenderSystem::CullShownTargets() {
@@ -404,7 +465,7 @@ void RenderSystem::CullShownTargets() {
 void RenderSystem::Cull(CameraWork& w) {
     Camera* camera = w.camera;
     w.culled = true;
-    w.first = items_.size();
+    w.first = itemCount_;
     w.count = 0;
     // Nothing of the viewport lands on its target: the camera is left out.
     if (camera->clippedPixelRect().empty()) {
@@ -452,78 +513,39 @@ void RenderSystem::Cull(CameraWork& w) {
             inView[i] = code;
         }
     }
-#if defined(__SSE2__)
-    // The box of a renderer whose sphere straddles a plane, against the six planes four at a
-    // time (SSE2 is x86-64's baseline): the same products and sums in the same order as one
-    // plane at a time, so the same decisions.
-    alignas(16) float px[8] = {}, py[8] = {}, pz[8] = {}, pw[8] = {};
-    alignas(16) float ax[8] = {}, ay[8] = {}, az[8] = {};
-    for (int p = 0; p < kPlanes; ++p) {
-        const Vector4& q = frustum.planes[p];
-        px[p] = q.x, py[p] = q.y, pz[p] = q.z, pw[p] = q.w;
-        ax[p] = std::fabs(q.x), ay[p] = std::fabs(q.y), az[p] = std::fabs(q.z);
-    }
+    // Room for every slot that could pass, so that the draws are written without a check.
+    size_t most = preparedSlots_;
+    for (const size_t i : perCamera_)
+        if (const RendererDrawCache* d = frameRenderers_[i].draw) most += d->slots.size();
+    // Never shrunk: the draws of the cameras culled before this one stay where they are.
+    if (items_.size() < itemCount_ + most) items_.resize(itemCount_ + most);
+    DrawItem* out = items_.data() + itemCount_;
+    const BoxTest box(frustum);
     for (size_t i = 0; i < n; ++i) {
         const unsigned code = inView_[i];
-        if (code == 0 || (code & kOut)) continue;
-        const __m128 x = _mm_set1_ps(bounds_.cx[i]), y = _mm_set1_ps(bounds_.cy[i]),
-                     z = _mm_set1_ps(bounds_.cz[i]);
-        const __m128 ex = _mm_set1_ps(bounds_.ex[i]), ey = _mm_set1_ps(bounds_.ey[i]),
-                     ez = _mm_set1_ps(bounds_.ez[i]);
-        unsigned out = 0;
-        for (int o = 0; o < 8; o += 4) {
-            const __m128 d = _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_load_ps(px + o), x),
-                                                              _mm_mul_ps(_mm_load_ps(py + o), y)),
-                                                   _mm_mul_ps(_mm_load_ps(pz + o), z)),
-                                        _mm_load_ps(pw + o));
-            const __m128 r = _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_load_ps(ax + o), ex),
-                                                   _mm_mul_ps(_mm_load_ps(ay + o), ey)),
-                                        _mm_mul_ps(_mm_load_ps(az + o), ez));
-            out |= static_cast<unsigned>(
-                       _mm_movemask_ps(_mm_cmplt_ps(_mm_add_ps(d, r), _mm_setzero_ps())))
-                   << o;
-        }
-        if (out & code & (kOut - 1)) inView_[i] = kOut;
-    }
-#else
-    for (size_t i = 0; i < n; ++i) {
-        const unsigned code = inView_[i];
-        if (code == 0 || (code & kOut)) continue;
-        const Vector3 c{bounds_.cx[i], bounds_.cy[i], bounds_.cz[i]};
-        for (int p = 0; p < kPlanes; ++p) {
-            if (!((code >> p) & 1u)) continue;
-            const Vector4& q = frustum.planes[p];
-            const float d = PlaneDistance(q, c.x, c.y, c.z);
-            const float r = std::fabs(q.x) * bounds_.ex[i] + std::fabs(q.y) * bounds_.ey[i] +
-                            std::fabs(q.z) * bounds_.ez[i];
-            if (d + r < 0) {
-                inView_[i] = kOut;
-                break;
-            }
-        }
-    }
-#endif
-    for (size_t i = 0; i < n; ++i) {
-        if (inView_[i] & kOut) continue;
-        const FrameRenderer& f = frameRenderers_[i];
-        const RendererDrawCache* d = f.draw;
+        if (code & kOut) continue;
         // From the packed copy of the centre: the renderer's own cache is further away.
         const Vector3 centre{bounds_.cx[i], bounds_.cy[i], bounds_.cz[i]};
+        // The sphere straddles a plane: the box decides.
+        if (code != 0 && box.Out(centre, {bounds_.ex[i], bounds_.ey[i], bounds_.ez[i]}, code))
+            continue;
+        const FrameRenderer& f = frameRenderers_[i];
+        const RendererDrawCache* d = f.draw;
         const float distance = (centre - view.position).magnitude();
         for (const RendererSlot& slot : d->slots) {
             // A target cannot show itself while being drawn (undefined in GL): left out.
             if (w.target && slot.shows == w.target) continue;
-            items_.push_back({f.renderer, d->mesh, slot.submesh, slot.material, f.model, distance});
+            *out++ = {f.renderer, d->mesh, slot.submesh, slot.material, f.model, distance};
             // Its size on screen is not followed: a surface in the world wants it whole.
             if (slot.shows)
                 slot.shows->demand.NoteWhole(stamp_, slot.shows->width(), slot.shows->height());
         }
     }
-    w.count = items_.size() - w.first;
+    itemCount_ = static_cast<size_t>(out - items_.data());
+    w.count = itemCount_ - w.first;
     // Never shrunk: a smaller size would have its tail filled afresh when it grows again.
-    if (drawn_.size() < items_.size()) drawn_.resize(items_.size());
-    drawOrders_[camera].Sort(items_.data() + w.first, items_.data() + items_.size(),
-                             drawn_.data() + w.first);
+    if (drawn_.size() < itemCount_) drawn_.resize(itemCount_);
+    drawOrders_[camera].Sort(items_.data() + w.first, out, drawn_.data() + w.first);
 }
 
 void RenderSystem::Draw(const CameraWork& w, const LightState& light) {

@@ -127,7 +127,7 @@ class RenderSystem : public RuntimeSystem {
     LightState CurrentLight() const;
     void BeginPass(uint64_t stamp, bool screenCameras);
     void PrepareRenderers();
-    static void TakeDraw(Renderer& r, const Mesh& mesh, const Matrix4x4& model, bool always);
+    static bool TakeDraw(Renderer& r, const Mesh& mesh, const Matrix4x4& model, bool always);
     void Cull(CameraWork& work);
     void CullShownTargets();
     void Draw(const CameraWork& work, const LightState& light);
@@ -143,7 +143,9 @@ class RenderSystem : public RuntimeSystem {
     std::vector<size_t> perCamera_;  // renderers whose mesh faces each camera
     std::vector<uint32_t> inView_;   // of the camera being culled (words pack best)
     std::vector<CameraWork> work_;
-    std::vector<DrawItem> items_;
+    std::vector<DrawItem> items_;  // the first `itemCount_` hold this pass's draws
+    size_t itemCount_ = 0;
+    size_t preparedSlots_ = 0;  // of the renderers prepared once for every camera
     std::vector<DrawItem> drawn_;
     std::unordered_map<const Camera*, DrawOrder> drawOrders_;  // one per camera
     std::vector<ScreenDrawList> screenLists_;

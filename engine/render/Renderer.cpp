@@ -81,12 +81,9 @@ void MeshFilter::SetMesh(std::shared_ptr<Mesh> mesh) {
     owned_ = true;
 }
 
-const Mesh* MeshRenderer::PrepareMesh(const CameraView&, const Matrix4x4*& model) {
-    if (!filter_) filter_ = GetComponent<MeshFilter>();
-    MeshFilter* filter = filter_.get();
-    if (!filter || !filter->sharedMesh()) return nullptr;
-    model = &transform()->localToWorldMatrix();
-    return filter->sharedMesh().get();
+MeshFilter* MeshRenderer::FindFilter() {
+    filter_ = GetComponent<MeshFilter>();
+    return filter_.get();
 }
 
 }  // namespace engine

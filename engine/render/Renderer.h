@@ -71,12 +71,19 @@ class Renderer : public Component {
     void OnEnable() override;
     void OnDisable() override;
 
+    // Engine: a mesh renderer, whose mesh the render system takes without a virtual call.
+    bool isMeshRenderer() const { return meshRenderer_; }
+
     // Index in the render system's list while enabled.
     int registryIndex = -1;
     // Engine (render system) bookkeeping.
     RendererDrawCache drawCache;
 
+  protected:
+    explicit Renderer(bool meshRenderer = false) : meshRenderer_(meshRenderer) {}
+
   private:
+    const bool meshRenderer_;
     std::vector<std::shared_ptr<Material>> materials_;
     std::vector<bool> owned_;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -338,6 +339,72 @@ TEST_F(RenderNull, DisabledAndInactiveRenderersAreNotDrawn) {
     rt.Step();
     rt.Step();
     EXPECT_EQ(DrawnNames(cam), (std::vector<std::string>{"A"}));
+}
+
+// The render system keeps each renderer's bounds while it stands still; every kind of change
+// must show in the very frame it is made.
+TEST_F(RenderNull, KeptBoundsFollowEveryChangeInTheSameFrame) {
+    Camera* cam = MakeCamera("Cam");  // at z -5, looking along +z
+    MeshRenderer* a = MakeBox("A", {-1, 0, 0});
+    MeshRenderer* b = MakeBox("B", {1, 0, 0});
+    GameObject* parent = GameObject::Create("Parent");
+    MeshRenderer* d = MakeBox("D", {0, 1, 0});
+    d->transform()->SetParent(parent->transform());
+    // Last in the render system's list: it takes the place of a renderer switched off. Just
+    // behind the camera.
+    MeshRenderer* c = MakeBox("C", {0, 0, -6});
+    using Names = std::vector<std::string>;
+    rt.RunFrames(5);
+    ASSERT_EQ(DrawnNames(cam), (Names{"A", "B", "D"}));
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Names drawn;
+    };
+    const Step steps[] = {
+        {"moved out",
+         [&] {
+             a->transform()->SetPosition({0, 0, -10});
+         },
+         {"B", "D"}},
+        {"moved back",
+         [&] {
+             a->transform()->SetPosition({-1, 0, 0});
+         },
+         {"A", "B", "D"}},
+        {"switched off", [&] { b->SetEnabled(false); }, {"A", "D"}},
+        {"switched on", [&] { b->SetEnabled(true); }, {"A", "B", "D"}},
+        {"re-layered", [&] { a->gameObject()->SetLayer(5); }, {"B", "D"}},
+        {"layer back", [&] { a->gameObject()->SetLayer(0); }, {"A", "B", "D"}},
+        {"parent moved out",
+         [&] {
+             parent->transform()->SetPosition({0, 0, -10});
+         },
+         {"A", "B"}},
+        {"parent back", [&] { parent->transform()->SetPosition({}); }, {"A", "B", "D"}},
+        {"added",
+         [&] {
+             MakeBox("E", {0, -1, 0});
+         },
+         {"A", "B", "D", "E"}},
+        // A 10 m plane round the same place reaches in front of the camera.
+        {"mesh swapped",
+         [&] {
+             c->GetComponent<MeshFilter>()->SetSharedMesh(rs.PrimitiveMesh(PrimitiveType::Plane));
+         },
+         {"A", "B", "C", "D", "E"}},
+        {"materials cleared", [&] { c->SetSharedMaterials({}); }, {"A", "B", "D", "E"}},
+    };
+    cam->SetCullingMask(~(1 << 5));
+    for (const Step& step : steps) {
+        step.change();
+        rt.Step();
+        EXPECT_EQ(DrawnNames(cam), step.drawn) << step.what;
+        // And still so once it stands still again.
+        rt.Step();
+        EXPECT_EQ(DrawnNames(cam), step.drawn) << step.what << ", a frame later";
+    }
 }
 
 TEST(RenderMesh, PrimitivesFaceOutwardWithClockwiseTriangles) {
