@@ -26,7 +26,15 @@ PixelRect PixelRect::Intersect(const PixelRect& o) const {
 }
 
 PixelRect Camera::pixelRect() const {
-    return PixelRectIn(targetWidth(), targetHeight());
+    const int w = targetWidth(), h = targetHeight();
+    if (w != kept_.width || h != kept_.height || !(rect_ == kept_.rect)) {
+        kept_.pixels = PixelRectIn(w, h);
+        kept_.width = w;
+        kept_.height = h;
+        kept_.rect = rect_;
+        kept_.projectionTaken = false;
+    }
+    return kept_.pixels;
 }
 
 PixelRect Camera::PixelRectIn(int width, int height) const {
@@ -56,11 +64,18 @@ Matrix4x4 Camera::worldToCameraMatrix() const {
 }
 
 Matrix4x4 Camera::projectionMatrix() const {
-    float a = aspect();
-    if (orthographic_)
-        return Matrix4x4::Ortho(-orthoSize_ * a, orthoSize_ * a, -orthoSize_, orthoSize_, near_,
-                                far_);
-    return Matrix4x4::Perspective(fov_, a, near_, far_);
+    float a = aspect();  // brings the kept viewport up to date
+    Kept& k = kept_;
+    if (k.projectionTaken && k.fov == fov_ && k.near == near_ && k.far == far_ &&
+        k.orthographic == orthographic_ && k.orthoSize == orthoSize_)
+        return k.projection;
+    k.projection = orthographic_ ? Matrix4x4::Ortho(-orthoSize_ * a, orthoSize_ * a, -orthoSize_,
+                                                    orthoSize_, near_, far_)
+                                 : Matrix4x4::Perspective(fov_, a, near_, far_);
+    k.fov = fov_, k.near = near_, k.far = far_;
+    k.orthographic = orthographic_, k.orthoSize = orthoSize_;
+    k.projectionTaken = true;
+    return k.projection;
 }
 
 void Camera::OnEnable() {

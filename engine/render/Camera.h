@@ -88,6 +88,18 @@ class Camera final : public Component {
     uint64_t enableSequence = 0;
 
   private:
+    // The viewport in pixels and the projection of the last call, kept while what they are
+    // made from stays: the render system asks for them several times a frame.
+    struct Kept {
+        int width = -1, height = -1;
+        Rect rect;
+        PixelRect pixels;
+        bool projectionTaken = false;
+        float fov, near, far, orthoSize;
+        bool orthographic;
+        Matrix4x4 projection;
+    };
+
     float depth_ = 0;
     Rect rect_{0, 0, 1, 1};
     CameraClearFlags clearFlags_ = CameraClearFlags::SolidColor;
@@ -99,6 +111,7 @@ class Camera final : public Component {
     bool orthographic_ = false;
     float orthoSize_ = 5;
     std::shared_ptr<RenderTexture> target_;
+    mutable Kept kept_;
 };
 
 // A directional light: it shines along its object's forward axis.

@@ -28,13 +28,19 @@ DrawOrder::Key DrawOrder::KeyOf(const DrawItem& it, size_t i) {
 
 void DrawOrder::Sort(const DrawItem* begin, const DrawItem* end, DrawItem* out) {
     const size_t n = static_cast<size_t>(end - begin);
-    // The same draws as last time, in the same order: only their distances are new.
+    // The same draws as last time, in the same order: only their distances are new, and go
+    // straight to their places in last order.
     bool same = lastInput_.size() == n && sorted_.size() == n;
-    for (size_t i = 0; same && i < n; ++i)
-        same = lastInput_[i].SameDraw(KeyOf(begin[i], i));
+    for (size_t i = 0; same && i < n; ++i) {
+        const DrawItem& it = begin[i];
+        const Key& last = lastInput_[i];
+        same = last.material == it.material && last.mesh == it.mesh && last.submesh == it.submesh &&
+               last.queue == it.material->renderQueue() &&
+               last.transparent == it.material->transparent();
+        sorted_[place_[i]].distance = it.distance;
+    }
     if (same) {
         // Last order with today's distances, put right by insertion: little moves.
-        TakeDistances(begin);
         bool moved = false;
         for (size_t i = 1; i < n; ++i) {
             if (!Before(sorted_[i], sorted_[i - 1])) continue;
@@ -47,16 +53,21 @@ void DrawOrder::Sort(const DrawItem* begin, const DrawItem* end, DrawItem* out) 
         }
         // Nothing moved and the material groups still go in their order: last frame's
         // order stands.
-        if (!moved && orderKept_ && KeptRunsInOrder()) {
-            Apply(begin, out);
-            return;
+        if (!moved && orderKept_) {
+            TakeNearest();
+            if (KeptRunsInOrder()) {
+                Apply(begin, out);
+                return;
+            }
         }
+        if (moved) TakePlaces();
     } else {
         input_.resize(n);
         for (size_t i = 0; i < n; ++i)
             input_[i] = KeyOf(begin[i], i);
         sorted_ = input_;
         std::sort(sorted_.begin(), sorted_.end(), Before);
+        TakePlaces();
         // Only the draws are compared next time, never the distances.
         lastInput_.swap(input_);
     }
@@ -119,19 +130,19 @@ bool DrawOrder::RunBefore(const Run& a, const Run& b) const {
     return !ka.transparent && a.nearest < b.nearest;
 }
 
-void DrawOrder::TakeDistances(const DrawItem* begin) {
-    if (!orderKept_) {
-        for (Key& k : sorted_)
-            k.distance = begin[k.index].distance;
-        return;
-    }
-    // The kept runs cover all of `sorted_`: their nearest distances are taken on the way.
+void DrawOrder::TakePlaces() {
+    place_.resize(sorted_.size());
+    for (size_t i = 0; i < sorted_.size(); ++i)
+        place_[sorted_[i].index] = static_cast<uint32_t>(i);
+}
+
+void DrawOrder::TakeNearest() {
+    // The kept runs cover all of `sorted_`.
     for (Run& r : runs_) {
-        for (size_t i = r.first; i < r.first + r.count; ++i) {
-            Key& k = sorted_[i];
-            k.distance = begin[k.index].distance;
-            r.nearest = i == r.first ? k.distance : std::min(r.nearest, k.distance);
-        }
+        float nearest = sorted_[r.first].distance;
+        for (size_t i = r.first + 1; i < r.first + r.count; ++i)
+            nearest = std::min(nearest, sorted_[i].distance);
+        r.nearest = nearest;
     }
 }
 

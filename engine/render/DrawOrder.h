@@ -33,10 +33,6 @@ class DrawOrder {
         int submesh;
         float distance;
         uint32_t index;  // of the draw as it came in
-        bool SameDraw(const Key& o) const {
-            return material == o.material && mesh == o.mesh && submesh == o.submesh &&
-                   queue == o.queue && transparent == o.transparent;
-        }
     };
     struct Run {
         size_t first, count;
@@ -45,8 +41,10 @@ class DrawOrder {
     static Key KeyOf(const DrawItem& it, size_t i);
     static bool Before(const Key& a, const Key& b);
     bool RunBefore(const Run& a, const Run& b) const;
-    // Today's distances into the kept order (and, while kept, each run's nearest).
-    void TakeDistances(const DrawItem* begin);
+    // Where each draw coming in stands in `sorted_`.
+    void TakePlaces();
+    // Each kept run's nearest distance, from today's distances in `sorted_`.
+    void TakeNearest();
     // True while the kept runs, their nearest distances up to date, stay in order.
     bool KeptRunsInOrder();
     // Writes the draws in `order_`.
@@ -54,6 +52,7 @@ class DrawOrder {
 
     std::vector<Key> input_, lastInput_;  // as they came in, this time and last time
     std::vector<Key> sorted_;
+    std::vector<uint32_t> place_;  // of each draw coming in, in `sorted_`
     std::vector<Run> runs_, runScratch_;
     std::vector<uint32_t> order_;  // the draws as they go out, by their place coming in
     bool orderKept_ = false;       // runs_ and order_ are those of sorted_

@@ -11,7 +11,11 @@
 namespace engine {
 
 RectTransform* Canvas::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    if (!rectFound_) {
+        rect_ = dynamic_cast<RectTransform*>(transform());
+        rectFound_ = true;
+    }
+    return rect_;
 }
 
 bool Canvas::isRootCanvas() const {
@@ -53,9 +57,13 @@ void Canvas::OnDisable() {
 void Canvas::UpdateForScreen(Vector2 screen) {
     RectTransform* rt = rectTransform();
     if (!rt) return;
+    CanvasScaler* scaler = scaler_.get();
+    if (!scaler || scaler->destroyRequested()) {
+        scaler = GetComponent<CanvasScaler>();
+        scaler_ = scaler;
+    }
     float s = 1;
-    if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled())
-        s = scaler->ComputeScale(screen);
+    if (scaler && scaler->enabled()) s = scaler->ComputeScale(screen);
     if (!(s > 0)) s = 1;
     scaleFactor_ = s;
     rt->SetAnchors({0, 0}, {0, 0});

@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class CanvasScaler;
 class Graphic;
 class RectMask2D;
 class RectTransform;
@@ -62,6 +63,11 @@ class Canvas final : public Component {
     std::vector<DrawItem> drawList_;
     std::vector<Clip> clips_;
     bool registered_ = false;
+    // Looked up once: the transform is the object's for life, and the first scaler stays the
+    // first while it lives.
+    mutable RectTransform* rect_ = nullptr;
+    mutable bool rectFound_ = false;
+    Ref<CanvasScaler> scaler_;
 };
 
 // Scales a canvas from a reference resolution. Match blends width (0) and height (1) in

@@ -114,8 +114,9 @@ Vector3 RectTransform::anchoredPosition3D() const {
 
 void RectTransform::SetAnchoredPosition3D(Vector3 p) {
     EnsureLayout();
-    anchoredPosition_ = {p.x, p.y};
     Vector3 lp = localPosition();
+    if (Vector2{p.x, p.y} == anchoredPosition_ && lp.z == p.z) return;
+    anchoredPosition_ = {p.x, p.y};
     if (lp.z != p.z) {
         applying_ = true;
         SetLocalPosition({lp.x, lp.y, p.z});
