@@ -16,6 +16,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/physics/detail/Backend.h"
+#include "engine/physics/detail/RayBatch.h"
 #include "engine/physics/detail/WheelSolver.h"
 
 namespace engine {
@@ -115,7 +116,7 @@ struct PhysicsWorld::Impl {
     PhysicsWorld& owner;
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
+    detail::RayBatch::Broadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
 
@@ -165,6 +166,8 @@ struct PhysicsWorld::Impl {
     std::array<detail::WheelFrame, kMaxWheelsPerBody> frames{};
     std::array<Vector2, kMaxWheelsPerBody> offsets{};
     std::array<float, kMaxWheelsPerBody> sprung{};
+    std::array<float, kMaxWheelsPerBody> rayLength{};
+    detail::RayBatch wheelRays;
 
     // ---- Records ----------------------------------------------------------------------
 
@@ -174,14 +177,9 @@ struct PhysicsWorld::Impl {
     }
 
     static ColliderBackend* ColliderRecord(const btCollisionObject* o) {
-        return o->getUserIndex() == kColliderTag
-                   ? static_cast<ColliderBackend*>(o->getUserPointer())
-                   : nullptr;
+        return ColliderRecordOf(o);
     }
-    static BodyBackend* BodyRecord(const btCollisionObject* o) {
-        return o->getUserIndex() == kBodyTag ? static_cast<BodyBackend*>(o->getUserPointer())
-                                             : nullptr;
-    }
+    static BodyBackend* BodyRecord(const btCollisionObject* o) { return BodyRecordOf(o); }
     // The collider behind a Bullet object and, for a body, its compound child.
     static ColliderBackend* Resolve(const btCollisionObject* o, int child) {
         if (ColliderBackend* c = ColliderRecord(o)) return c;
@@ -667,10 +665,7 @@ struct PhysicsWorld::Impl {
         mutable float best = 0;  // distance of `hit`
 
         bool Accept(const ColliderBackend* c) const {
-            if (!c->usable) return false;
-            int layer = c->collider->gameObject()->layer();
-            if (layer < 0 || layer > 31 || !((layerMask >> layer) & 1u)) return false;
-            return !(c->collider->isTrigger() && !hitTriggers);
+            return detail::RayBatch::Tests(*c, layerMask, hitTriggers);
         }
 
         void TestConvex(ColliderBackend* c) const {
@@ -704,10 +699,7 @@ struct PhysicsWorld::Impl {
             m_collisionObject = r.m_collisionObject;
             hit = c;
             best = t;
-            btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                             : r.m_collisionObject->getWorldTransform().getBasis() *
-                                                   r.m_hitNormalLocal;
-            normal = FromBt(n).normalized();
+            normal = detail::RayBatch::HitNormal(r, normalInWorldSpace);
             return r.m_hitFraction;
         }
     };
@@ -765,6 +757,7 @@ struct PhysicsWorld::Impl {
         Pose obj = b.ObjectPose();
         Quaternion inv = Quaternion::Inverse(obj.rotation);
         int n = std::min(static_cast<int>(b.wheels.size()), kMaxWheelsPerBody);
+        Vector3 lo, hi;
         for (int i = 0; i < n; ++i) {
             ColliderBackend* rec = b.wheels[static_cast<size_t>(i)];
             auto* wheel = static_cast<WheelCollider*>(rec->collider);
@@ -779,11 +772,25 @@ struct PhysicsWorld::Impl {
                                        Vector3::forward());
             Vector3 local = inv * (f.attach - c.com);
             offsets[static_cast<size_t>(i)] = {local.x, local.z};
-
             float r = std::max(wheel->radius_, 0.01f);
-            float length = std::max(wheel->suspensionDistance_, 0.0f) + r;
+            rayLength[static_cast<size_t>(i)] = std::max(wheel->suspensionDistance_, 0.0f) + r;
+            Vector3 end = f.attach - f.up * rayLength[static_cast<size_t>(i)];
+            Vector3 rlo = Vector3::Min(f.attach, end), rhi = Vector3::Max(f.attach, end);
+            lo = i ? Vector3::Min(lo, rlo) : rlo;
+            hi = i ? Vector3::Max(hi, rhi) : rhi;
+        }
+        if (n > 0) wheelRays.Begin(broadphase, lo, hi);
+        for (int i = 0; i < n; ++i) {
+            detail::WheelFrame& f = frames[static_cast<size_t>(i)];
+            const float length = rayLength[static_cast<size_t>(i)];
             RaycastHit hit;
-            if (CastRay(f.attach, -f.up, length, &b, false, ~0u, hit)) {
+            detail::RayBatch::Answer answer =
+                wheelRays.Cast(world, broadphase, f.attach, -f.up, length, &b, hit);
+            if (answer == detail::RayBatch::Answer::Unsure)
+                answer = CastRay(f.attach, -f.up, length, &b, false, ~0u, hit)
+                             ? detail::RayBatch::Answer::Hit
+                             : detail::RayBatch::Answer::Miss;
+            if (answer == detail::RayBatch::Answer::Hit) {
                 f.hit = true;
                 f.hitDistance = hit.distance;
                 f.point = hit.point;

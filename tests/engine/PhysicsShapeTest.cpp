@@ -65,5 +65,19 @@ INSTANTIATE_TEST_SUITE_P(
         OverlapCase{"TyreEdgeBesideTheStrip", Wheel({-0.61f, 0.33f, 0}), Strip(0), 0, false},
         OverlapCase{"InsideABigBox", ConvexShape::Box({}, kNone, {10, 10, 10}), UnitBox({3, 2, 1}),
                     0, true},
-        OverlapCase{"SameCentre", UnitBox({}), ConvexShape::Sphere({}, 0.1f), 0, true}),
+        OverlapCase{"SameCentre", UnitBox({}), ConvexShape::Sphere({}, 0.1f), 0, true},
+        // A small shape's centre just outside a big one's surface, where the deep-inside
+        // shortcut must not answer.
+        OverlapCase{"BallJustOffABigBox", ConvexShape::Box({}, kNone, {10, 10, 10}),
+                    ConvexShape::Sphere({10.02f, 3, 0}, 0.01f), 0, false},
+        OverlapCase{"BallJustOffABigBall", ConvexShape::Sphere({}, 10),
+                    ConvexShape::Sphere({0, 10.02f, 0}, 0.01f), 0, false},
+        OverlapCase{"BallJustOffACapsuleCap", ConvexShape::Capsule({}, kNone, 1, 2, 5),
+                    ConvexShape::Sphere({0, 7.02f, 0}, 0.01f), 0, false},
+        OverlapCase{"BallJustOffACylinderFace", ConvexShape::Cylinder({}, kNone, 1, 2, 5),
+                    ConvexShape::Sphere({0, 5.02f, 0}, 0.01f), 0, false},
+        OverlapCase{"BallJustOffACylinderSide", ConvexShape::Cylinder({}, kNone, 1, 2, 5),
+                    ConvexShape::Sphere({2.02f, 0, 0}, 0.01f), 0, false},
+        OverlapCase{"WheelDeepInAnArea", ConvexShape::Box({0, 0.5f, 0}, kNone, {5, 1, 5}),
+                    Wheel({1, 0.33f, 1}), 0, true}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -8,6 +8,8 @@
 
 #include "BoxCarRig.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
 
 using namespace engine;
 using namespace rig;
@@ -65,6 +67,46 @@ TEST_F(WheelTest, StandsAtTheTargetPositionCarryingItsWeight) {
     EXPECT_NEAR(sprung, 1500, 0.01f);
     EXPECT_NEAR(car.root->transform()->position().y, 0, 1e-3f);
     EXPECT_TRUE(AllWheelsStill(car));
+}
+
+// Each wheel stands on another kind of ground: a mesh, a second body, the higher of two
+// overlapping boxes, plain ground; a trigger round them all is never stood on.
+TEST_F(WheelTest, EachWheelStandsOnTheNearestSolidBelowIt) {
+    Collider* ground = MakeGround()->GetComponent<Collider>();
+    auto box = [](const char* name, Vector3 center, Vector3 size) {
+        GameObject* g = GameObject::Create(name);
+        g->transform()->SetPosition(center);
+        BoxCollider* b = g->AddComponent<BoxCollider>();
+        b->SetSize(size);
+        return b;
+    };
+    GameObject* patch = GameObject::Create("Patch");
+    auto* mesh = patch->AddComponent<MeshCollider>();
+    mesh->SetMesh({{-1.25f, 0.03f, 0.8f},
+                   {-1.25f, 0.03f, 1.8f},
+                   {-0.25f, 0.03f, 1.8f},
+                   {-0.25f, 0.03f, 0.8f}},
+                  {0, 1, 2, 0, 2, 3});
+    BoxCollider* carried = box("Carried", {-0.75f, -0.48f, -1.3f}, {1, 1, 1});
+    auto* rb = carried->gameObject()->AddComponent<Rigidbody>();
+    rb->SetIsKinematic(true);
+    box("Low", {0.6f, -0.49f, -1.3f}, {1, 1, 1});
+    BoxCollider* high = box("High", {0.9f, -0.46f, -1.3f}, {1, 1, 1});
+    box("Zone", {0, 0.05f, 0}, {4, 0.5f, 6})->SetIsTrigger(true);
+    BoxCar car = BoxCar::Build({0, 0, 0});
+    rt.RunFor(1.0);
+
+    struct Case {
+        Wheel wheel;
+        Collider* ground;
+        float top;
+    } cases[] = {{FL, mesh, 0.03f}, {FR, ground, 0}, {BL, carried, 0.02f}, {BR, high, 0.04f}};
+    for (const Case& c : cases) {
+        WheelHit hit;
+        ASSERT_TRUE(car.wheels[c.wheel]->GetGroundHit(hit)) << c.wheel;
+        EXPECT_EQ(hit.collider, c.ground) << c.wheel;
+        EXPECT_NEAR(hit.point.y, c.top, 1e-4f) << c.wheel;
+    }
 }
 
 TEST_F(WheelTest, WrittenRotationSpeedGovernsTheCreep) {

@@ -61,6 +61,18 @@ enum BackendTag : int { kColliderTag = 1, kBodyTag = 2 };
 // itself); they sit in the world only to be found by ray casts and overlap queries.
 enum BackendGroup : int { kStaticGroup = 1, kBodyGroup = 2, kTriggerGroup = 4 };
 
+struct ColliderBackend;
+struct BodyBackend;
+
+// The record behind a Bullet object, by its tag; null for the other kind.
+inline ColliderBackend* ColliderRecordOf(const btCollisionObject* o) {
+    return o->getUserIndex() == kColliderTag ? static_cast<ColliderBackend*>(o->getUserPointer())
+                                             : nullptr;
+}
+inline BodyBackend* BodyRecordOf(const btCollisionObject* o) {
+    return o->getUserIndex() == kBodyTag ? static_cast<BodyBackend*>(o->getUserPointer()) : nullptr;
+}
+
 struct ColliderBackend {
     Collider* collider = nullptr;
     BodyBackend* body = nullptr;  // the body it moves with; null while static

@@ -141,7 +141,37 @@ bool ConvexShape::Contains(Vector3 p) const {
     return false;
 }
 
+bool ConvexShape::ContainsBall(Vector3 p, float r) const {
+    V d = p - center;
+    switch (type) {
+        case Type::Box:
+            return std::fabs(V::Dot(d, axes[0])) <= halfExtents.x - r &&
+                   std::fabs(V::Dot(d, axes[1])) <= halfExtents.y - r &&
+                   std::fabs(V::Dot(d, axes[2])) <= halfExtents.z - r;
+        case Type::Sphere:
+            return radius >= r && d.sqrMagnitude() <= (radius - r) * (radius - r);
+        case Type::Capsule: {
+            float t = Mathf::Clamp(V::Dot(d, axes[axis]), -halfLength, halfLength);
+            return radius >= r &&
+                   (d - axes[axis] * t).sqrMagnitude() <= (radius - r) * (radius - r);
+        }
+        case Type::Cylinder: {
+            float t = V::Dot(d, axes[axis]);
+            return radius >= r && std::fabs(t) <= halfLength - r &&
+                   (d - axes[axis] * t).sqrMagnitude() <= (radius - r) * (radius - r);
+        }
+        case Type::None:
+            break;
+    }
+    return false;
+}
+
 namespace {
+
+// Depth inside the other shape at which a shape's centre settles an overlap without the search:
+// every support point GJK could find then lies this far past the origin, far beyond rounding
+// (about a millimetre at 10 km from the origin), so no separating direction exists for it.
+constexpr float kSureDepth = 0.05f;
 
 bool RaySphere(V o, V d, V c, float r, float& t) {
     V m = o - c;
@@ -338,6 +368,10 @@ struct Gjk {
 
 bool Overlap(const ConvexShape& a, const ConvexShape& b, float margin) {
     if (!a.valid() || !b.valid()) return false;
+    // A centre deep inside the other shape: the search could only answer yes.
+    if (margin >= 0 &&
+        (a.ContainsBall(b.center, kSureDepth) || b.ContainsBall(a.center, kSureDepth)))
+        return true;
     auto support = [&](V d) { return a.Support(d) - b.Support(-d) + d.normalized() * margin; };
     Gjk g;
     V d = b.center - a.center;

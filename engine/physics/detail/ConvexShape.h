@@ -27,6 +27,8 @@ struct ConvexShape {
     Vector3 Support(Vector3 direction) const;
     Bounds Aabb() const;
     bool Contains(Vector3 point) const;
+    // Whether the whole ball of `radius` round `point` lies inside.
+    bool ContainsBall(Vector3 point, float radius) const;
     // First crossing of the surface along the unit direction `dir` from outside, within
     // `maxDistance`: distance and outward normal.
     bool Raycast(Vector3 origin, Vector3 dir, float maxDistance, float& distance,

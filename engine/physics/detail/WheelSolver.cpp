@@ -69,6 +69,7 @@ struct Work {
     float limitX = 0, limitY = 0;
     float spin = 0;
     V groundVel;
+    float groundUp = 0, groundFwd = 0, groundSide = 0;  // its speed along up, f and s
 };
 
 float Clamp(float v, float lo, float hi) {
@@ -251,6 +252,9 @@ void WheelSolver::Solve(Chassis& c, WheelFrame* frames, int n, float dt, Vector3
         w.fwd = MakeRow(c, f, ra);
         w.side = MakeRow(c, w.s, ra);
         w.groundVel = fr.groundVelocity;
+        w.groundUp = V::Dot(w.up.lin, w.groundVel);
+        w.groundFwd = V::Dot(w.f, w.groundVel);
+        w.groundSide = V::Dot(w.s, w.groundVel);
 
         // Suspension: F = sprung weight + k (x - target) + c x', implicit in x'.
         const JointSpring& sp = wc.spring_;
@@ -310,14 +314,14 @@ void WheelSolver::Solve(Chassis& c, WheelFrame* frames, int n, float dt, Vector3
             if (w.fixedImpulse >= 0) {
                 target = w.fixedImpulse;
             } else {
-                float jv = RowVelocity(w.up, c) - V::Dot(w.up.lin, w.groundVel);
+                float jv = RowVelocity(w.up, c) - w.groundUp;
                 target = std::max(
                     0.0f, w.normal - (jv + w.gamma * w.normal - w.bias) / (w.up.k + w.gamma));
             }
             ApplyRow(w.up, c, target - w.normal);
             w.normal = target;
             if (w.penetration > 0) {
-                float jv = RowVelocity(w.up, c) - V::Dot(w.up.lin, w.groundVel);
+                float jv = RowVelocity(w.up, c) - w.groundUp;
                 float nb = std::max(0.0f, w.bump + (0.2f * w.penetration / dt - jv) / w.up.k);
                 ApplyRow(w.up, c, nb - w.bump);
                 w.bump = nb;
@@ -331,12 +335,12 @@ void WheelSolver::Solve(Chassis& c, WheelFrame* frames, int n, float dt, Vector3
             if (By > 0 && ly > 0) {
                 float Ay = w.anchored ? -dt * w.anchorK * w.anchorY : 0.0f;
                 float gamma = 1.0f / By;
-                float vs = RowVelocity(w.side, c) - V::Dot(w.s, w.groundVel);
+                float vs = RowVelocity(w.side, c) - w.groundSide;
                 newY = w.lambdaY - (vs + gamma * w.lambdaY - Ay * gamma) / (w.side.k + gamma);
                 newY = Clamp(newY, -ly, ly);
             }
             // Forward block against the chassis without this wheel's forward impulse.
-            float vf = RowVelocity(w.fwd, c) - V::Dot(w.f, w.groundVel);
+            float vf = RowVelocity(w.fwd, c) - w.groundFwd;
             float vBase = vf - w.fwd.k * w.lambdaX;
             float spin;
             float newX = SolveForward(w, vBase, w.fwd.k, load, dt, lx, spin);
