@@ -93,6 +93,8 @@ const GlyphAtlas::Glyph* GlyphAtlas::Get(char32_t codepoint, int pixelSize) {
         g.uvMax = {(shelfX_ + b.width) / float(size), (shelfY_ + b.height) / float(size)};
         shelfX_ += b.width + 1;
         shelfHeight_ = std::max(shelfHeight_, b.height);
+        dirtyFirst_ = dirty_ ? std::min(dirtyFirst_, shelfY_) : shelfY_;
+        dirtyEnd_ = dirty_ ? std::max(dirtyEnd_, shelfY_ + b.height) : shelfY_ + b.height;
         dirty_ = true;
     }
     return &glyphs_.emplace(key, e).first->second.glyph;
@@ -100,7 +102,8 @@ const GlyphAtlas::Glyph* GlyphAtlas::Get(char32_t codepoint, int pixelSize) {
 
 void GlyphAtlas::Flush() {
     if (!dirty_) return;
-    texture_->Apply();
+    // Only the new glyphs' rows: the whole atlas is megabytes to store again.
+    texture_->ApplyRows(dirtyFirst_, dirtyEnd_ - dirtyFirst_);
     dirty_ = false;
 }
 
@@ -112,6 +115,8 @@ void GlyphAtlas::TrimIfFull() {
     std::fill(data.begin(), data.end(), uint8_t{0});
     shelfX_ = shelfY_ = 1;
     shelfHeight_ = 0;
+    dirtyFirst_ = 0;
+    dirtyEnd_ = texture_->height();
     dirty_ = true;
     ++generation_;
 }

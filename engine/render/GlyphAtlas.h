@@ -61,6 +61,8 @@ class GlyphAtlas {
     GlyphBitmap bitmap_;
     Glyph leftOut_;
     int shelfX_ = 1, shelfY_ = 1, shelfHeight_ = 0;
+    // Rows written since the last Flush (all of them once emptied).
+    int dirtyFirst_ = 0, dirtyEnd_ = 0;
     bool dirty_ = false;
     bool full_ = false;
     bool fullWarned_ = false;

@@ -16,6 +16,14 @@ Texture::~Texture() = default;
 Texture2D::Texture2D(int width, int height, TextureFormat format)
     : Texture(width, height), format_(format) {
     data_.assign(static_cast<size_t>(this->width()) * this->height() * bytesPerPixel(), 0);
+    changed_ = {0, this->height()};
+}
+
+void Texture2D::ApplyRows(int first, int count) {
+    ++version_;
+    const int end = std::clamp(first + count, 0, height());
+    first = std::clamp(first, 0, height());
+    changed_ = {first, end - first};
 }
 
 void Texture2D::SetPixel(int x, int y, Color32 c) {

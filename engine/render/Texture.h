@@ -62,18 +62,29 @@ class Texture2D : public Texture {
     TextureFormat format() const { return format_; }
     int bytesPerPixel() const { return format_ == TextureFormat::RGBA32 ? 4 : 1; }
     const std::vector<uint8_t>& data() const { return data_; }
-    // Writable pixels; call Apply() once done so that the backend uploads them again.
+    // Writable pixels; call Apply() (or ApplyRows) once done so that the backend uploads them
+    // again.
     std::vector<uint8_t>& mutableData() { return data_; }
     void SetPixel(int x, int y, Color32 c);
     Color32 GetPixel(int x, int y) const;
     void Fill(Color32 c);
-    void Apply() { ++version_; }
+    void Apply() { ApplyRows(0, height()); }
+    // Only rows [first, first + count) changed: a backend that holds the version before stores
+    // just those.
+    void ApplyRows(int first, int count);
     uint64_t version() const { return version_; }
+
+    struct RowSpan {
+        int first = 0, count = 0;
+    };
+    // The rows the latest Apply or ApplyRows changed from the version before.
+    RowSpan changedRows() const { return changed_; }
 
   private:
     TextureFormat format_;
     std::vector<uint8_t> data_;
     uint64_t version_ = 1;
+    RowSpan changed_;
 };
 
 }  // namespace engine

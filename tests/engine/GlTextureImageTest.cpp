@@ -85,3 +85,23 @@ TEST(GlTextureImage, ASideThatWouldPassTheLimitStaysAsItIs) {
         EXPECT_TRUE(got.r == want.r && got.g == want.g && got.a == want.a) << x;
     }
 }
+
+// Glyphs fill an atlas from the bottom up: stored up to a power of two past the highest row
+// that holds anything, so that filtering at the top of what is stored still reads a zero row.
+TEST(GlTextureImage, CoverageIsStoredToAPowerOfTwoPastItsHighestRow) {
+    const struct {
+        int height, usedRows, stored;
+    } cases[] = {{16, 0, 1},   {16, 1, 2},   {16, 3, 4}, {16, 4, 8},
+                 {16, 15, 16}, {16, 16, 16}, {1, 1, 1},  {2048, 200, 256}};
+    for (const auto& c : cases) {
+        Texture2D t(4, c.height, TextureFormat::Alpha8);
+        if (c.usedRows > 0) t.SetPixel(3, c.usedRows - 1, {0, 0, 0, 1});
+        EXPECT_EQ(GlTextureImage::CoverageRows(t), c.stored)
+            << c.usedRows << " rows of " << c.height;
+    }
+    std::vector<uint8_t> out;
+    const uint8_t coverage[] = {0, 128, 255};
+    GlTextureImage::ExpandCoverage(coverage, 3, out);
+    EXPECT_EQ(out,
+              (std::vector<uint8_t>{255, 255, 255, 0, 255, 255, 255, 128, 255, 255, 255, 255}));
+}

@@ -315,6 +315,67 @@ TEST_F(RenderGl, CanvasImagesRawImagesAndTextShowOverTheCameras) {
     EXPECT_EQ(ScreenAt(12, 18), kRed);
 }
 
+// A coverage texture (glyphs) beside the same coverage as a white picture, both drawn twice
+// their size, so that filtering mixes each texel with the ones around it.
+class CoveragePass : public ScreenPass {
+  public:
+    static constexpr int kSide = 16;
+    Texture2D coverage{kSide, kSide, TextureFormat::Alpha8};
+    Texture2D picture{kSide, kSide};
+
+    // No coverage is white, see-through, in both.
+    CoveragePass() { picture.Fill({255, 255, 255, 0}); }
+
+    // Sets rows [first, first + count) in both, as changed rows.
+    void Write(int first, int count, int seed) {
+        for (int y = first; y < first + count; ++y)
+            for (int x = 0; x < kSide; ++x) {
+                const uint8_t c = static_cast<uint8_t>(40 + (x * 13 + y * 29 + seed * 7) % 216);
+                coverage.SetPixel(x, y, {0, 0, 0, c});
+                picture.SetPixel(x, y, {255, 255, 255, c});
+            }
+        coverage.ApplyRows(first, count);
+        picture.Apply();
+    }
+    void BuildScreenDrawList(ScreenDrawList& list, int, int) override {
+        list.AddRect({0, 0, 2 * kSide, 2 * kSide}, {255, 255, 255, 255}, &coverage);
+        list.AddRect({2 * kSide, 0, 2 * kSide, 2 * kSide}, {255, 255, 255, 255}, &picture);
+    }
+};
+
+// Glyphs are stored only as far up as they reach, and changed rows alone: every step must show
+// exactly what the whole picture shows, at the top of what is stored above all.
+TEST_F(RenderGl, CoverageShowsAsItsWholePictureWhileItFillsUp) {
+    MakeCamera(nullptr, Color::blue());
+    CoveragePass pass;
+    rt_->System<RenderSystem>().AddScreenPass(&pass);
+    const struct {
+        const char* what;
+        int first, count;
+        bool twice;  // changed again before the frame
+    } steps[] = {
+        {"the first rows", 0, 4, false},
+        {"rows reaching the top stored", 4, 4, false},
+        {"a row well below the top", 1, 1, false},
+        {"two changes in one frame", 2, 2, true},
+        {"the top rows of the texture", 14, 2, false},
+    };
+    for (const auto& step : steps) {
+        pass.Write(step.first, step.count, 1);
+        if (step.twice) pass.Write(step.first + 3, step.count, 2);
+        KeptFrame();
+        int same = 0;
+        for (int y = 0; y < 2 * CoveragePass::kSide; ++y)
+            for (int x = 0; x < 2 * CoveragePass::kSide; ++x) {
+                const Color32 got = ScreenAt(x, y), want = ScreenAt(x + 2 * CoveragePass::kSide, y);
+                EXPECT_EQ(got, want) << step.what << " at " << x << "," << y;
+                same += got == want;
+            }
+        ASSERT_EQ(same, 4 * CoveragePass::kSide * CoveragePass::kSide) << step.what;
+    }
+    rt_->System<RenderSystem>().RemoveScreenPass(&pass);
+}
+
 TEST_F(RenderGl, WindowEventsBecomeFingerZeroAndKeyFingers) {
     static constexpr KeyFinger kTable[] = {{.key = KeyCode::UpArrow, .control = "Pedal"}};
     auto source = std::make_shared<DesktopInputSource>(kTable);

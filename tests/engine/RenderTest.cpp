@@ -552,6 +552,35 @@ TEST(RenderText, FullAtlasLeavesGlyphsOutAndIsEmptiedBetweenFrames) {
     EXPECT_TRUE(atlas.Get(U'E', 20)->visible);
 }
 
+// Each flush marks only the rows its new glyphs took, so the backend stores just those.
+TEST(RenderText, AtlasFlushesMarkTheRowsOfTheirNewGlyphs) {
+    Runtime rt;
+    // Boxes of 20 x 25 pixels from row 1 up, two to a shelf of 56.
+    GlyphAtlas atlas(std::make_shared<FixedAdvanceFont>(1.0f, 1.0f), 56);
+    auto rows = [&atlas] {
+        const Texture2D::RowSpan r = atlas.texture()->changedRows();
+        return std::pair{r.first, r.count};
+    };
+    atlas.Get(U'A', 20);
+    atlas.Get(U'B', 20);
+    const uint64_t v = atlas.texture()->version();
+    atlas.Flush();
+    EXPECT_EQ(atlas.texture()->version(), v + 1);
+    EXPECT_EQ(rows(), (std::pair{1, 25}));
+    atlas.Flush();  // nothing new
+    EXPECT_EQ(atlas.texture()->version(), v + 1);
+    atlas.Get(U'A', 20);  // known
+    atlas.Get(U'C', 20);  // the next shelf
+    atlas.Flush();
+    EXPECT_EQ(rows(), (std::pair{27, 25}));
+    atlas.Get(U'D', 20);
+    atlas.Get(U'E', 20);  // left out: full
+    atlas.TrimIfFull();
+    atlas.Get(U'E', 20);
+    atlas.Flush();
+    EXPECT_EQ(rows(), (std::pair{0, 56}));  // emptied: all of it
+}
+
 class CountingPass : public ScreenPass {
   public:
     int calls = 0, width = 0, height = 0;

@@ -91,7 +91,8 @@ class GlRenderBackend : public RenderBackend {
         const uint8_t white[4] = {255, 255, 255, 255};
         glGenTextures(1, &white_);
         glBindTexture(GL_TEXTURE_2D, white_);
-        StoreGlTextureImage(GlTextureImage{1, 1, {1, 1}, white}, TextureFormat::RGBA32);
+        StoreGlTextureImage(GlTextureImage{1, 1, {1, 1}, white}, TextureFormat::RGBA32,
+                            expandScratch_);
         // Sampled like every other texture (one pixel reads the same either way), so that a
         // software rasteriser compiles one shader variant for both.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -131,20 +132,16 @@ class GlRenderBackend : public RenderBackend {
     }
 
     // A software rasteriser compiles a shader variant for each blend, stencil and texture
-    // state the first time it draws with it. The canvas states of a first frame (drawing
-    // without masks, which few screens show) are drawn over one pixel of the window, which
-    // the first frame clears: pictures and plain fills (stored alike) and the glyph atlas.
+    // state the first time it draws with it. The canvas state of a first frame (drawing
+    // without masks, which few screens show) is drawn over one pixel of the window, which
+    // the first frame clears: pictures, plain fills and glyphs are stored alike.
     void PrepareFirstFrame() override {
         if (inFrame_ || !windowDepthStencil_) return;
         int dw = 0, dh = 0;
         surface_.DrawableSize(dw, dh);
         if (dw <= 0 || dh <= 0) return;
-        Texture2D glyphs(1, 1, TextureFormat::Alpha8);
         ScreenDrawList list;
-        constexpr Rect kPixel{0, 0, 1, 1};
-        const Texture* textures[] = {nullptr, &glyphs};
-        for (const Texture* t : textures)
-            list.AddRect(kPixel, Color32{255, 255, 255, 255}, t);
+        list.AddRect(Rect{0, 0, 1, 1}, Color32{255, 255, 255, 255}, nullptr);
         inFrame_ = true;
         screenFbo_ = 0;
         screenCleared_ = true;
@@ -423,10 +420,6 @@ class GlRenderBackend : public RenderBackend {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-            if (t2->format() == TextureFormat::Alpha8) {
-                const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
-                glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
-            }
             slot.resource = std::move(t);
             slot.owner = this;
             slot.version = 0;
@@ -434,13 +427,45 @@ class GlRenderBackend : public RenderBackend {
         auto* gt = static_cast<GlTexture*>(slot.resource.get());
         glBindTexture(GL_TEXTURE_2D, gt->texture);
         if (slot.version != t2->version()) {
+            // The version after the one stored: only its changed rows are new.
+            const bool next = slot.version != 0 && slot.version + 1 == t2->version();
             slot.version = t2->version();
-            const GlTextureImage image = GlTextureImage::For(*t2, maxTextureSide_, pixelScratch_);
-            gt->uvScale = image.uvScale;
-            StoreGlTextureImage(image, t2->format());
+            if (t2->format() == TextureFormat::Alpha8) {
+                StoreCoverage(*t2, *gt, next);
+            } else {
+                const GlTextureImage image =
+                    GlTextureImage::For(*t2, maxTextureSide_, pixelScratch_);
+                gt->uvScale = image.uvScale;
+                StoreGlTextureImage(image, t2->format(), expandScratch_);
+            }
         }
         if (uvScale) *uvScale = gt->uvScale;
         return gt->texture;
+    }
+
+    // A glyph atlas fills from the bottom up and changes a few rows at a time: it is stored
+    // only up to the rows it uses (GlTextureImage::CoverageRows), the changed rows alone while
+    // they stay below the top of what is stored, and anew, taller, when they reach it.
+    void StoreCoverage(const Texture2D& t, GlTexture& gt, bool next) {
+        const GlTextureImage image = GlTextureImage::For(t, maxTextureSide_, pixelScratch_);
+        if (image.pixels != t.data().data()) {  // padded: stored whole
+            gt.uvScale = image.uvScale;
+            gt.coverageRows = 0;
+            StoreGlTextureImage(image, TextureFormat::Alpha8, expandScratch_);
+            return;
+        }
+        const Texture2D::RowSpan changed = t.changedRows();
+        if (next && changed.first + changed.count < gt.coverageRows) {
+            StoreGlCoverageRows(t.data().data(), t.width(), changed.first, changed.count,
+                                expandScratch_);
+            return;
+        }
+        const int rows = GlTextureImage::CoverageRows(t);
+        if (rows != gt.coverageRows) AllocateGlTexture(t.width(), rows);
+        gt.coverageRows = rows;
+        StoreGlCoverageRows(t.data().data(), t.width(), 0, rows, expandScratch_);
+        // Both powers of two: the scaled coordinates are exact.
+        gt.uvScale = {1, static_cast<float>(t.height()) / static_cast<float>(rows)};
     }
 
     GlMesh* MeshOf(const Mesh& mesh) {
@@ -656,7 +681,7 @@ class GlRenderBackend : public RenderBackend {
     std::vector<bool> taken_;
     std::vector<const DrawItem*> passed_;
     ScreenDrawBatches screenBatches_;
-    std::vector<uint8_t> pixelScratch_;
+    std::vector<uint8_t> pixelScratch_, expandScratch_;
     GLint maxTextureSide_ = 0;
     // A program's texture-coordinate scale, set only when it changes.
     struct UvScaleUniform {

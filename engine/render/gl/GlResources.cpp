@@ -1,8 +1,18 @@
 #include "engine/render/gl/GlResources.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace engine {
+
+namespace {
+
+// Coverage is expanded and stored this many rows at a time, so that the expanded copy stays
+// small beside a 2048-wide glyph atlas.
+constexpr int kCoverageBandRows = 64;
+
+}  // namespace
 
 GlMesh::~GlMesh() {
     if (alive.expired()) return;
@@ -66,17 +76,36 @@ void GlTarget::Create(int w, int h, bool depthStencil) {
     glDepthMask(depthMask);
 }
 
-void StoreGlTextureImage(const GlTextureImage& image, TextureFormat format) {
+void AllocateGlTexture(int width, int height) {
+    // The software rasteriser keeps an unsized format in the order of the bytes it is first
+    // given: blue first.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+}
+
+void StoreGlCoverageRows(const uint8_t* coverage, int width, int first, int count,
+                         std::vector<uint8_t>& scratch) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const size_t w = static_cast<size_t>(width);
+    for (int y = first; y < first + count; y += kCoverageBandRows) {
+        const int rows = std::min(kCoverageBandRows, first + count - y);
+        GlTextureImage::ExpandCoverage(coverage + static_cast<size_t>(y) * w,
+                                       static_cast<size_t>(rows) * w, scratch);
+        // White is white in either byte order: stored blue first, the bytes are copied as
+        // they stand.
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, rows, GL_BGRA, GL_UNSIGNED_BYTE,
+                        scratch.data());
+    }
+}
+
+void StoreGlTextureImage(const GlTextureImage& image, TextureFormat format,
+                         std::vector<uint8_t>& scratch) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    AllocateGlTexture(image.width, image.height);
     if (format == TextureFormat::Alpha8) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, image.width, image.height, 0, GL_RED,
-                     GL_UNSIGNED_BYTE, image.pixels);
+        StoreGlCoverageRows(image.pixels, image.width, 0, image.height, scratch);
         return;
     }
-    // The software rasteriser keeps an unsized format in the order of the bytes it is first
-    // given: blue first; the picture's own bytes are then reordered as they are copied in.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
-                 nullptr);
+    // The picture's own bytes are reordered as they are copied in.
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     image.pixels);
 }

@@ -32,6 +32,7 @@ struct GlTexture : NativeResource {
     GlAliveToken alive;
     GLuint texture = 0;
     Vector2 uvScale{1, 1};  // of the picture into its stored image (GlTextureImage)
+    int coverageRows = 0;   // the rows of a coverage texture stored, when not all of them
     ~GlTexture() override;
 };
 
@@ -51,8 +52,15 @@ struct GlTarget : NativeResource {
 };
 
 // Stores `image` in the bound 2D texture. Colour is stored blue first, as the window and the
-// render targets are: a software rasteriser compiles its drawing code for each kind of texture
-// it samples, so a picture and a render target shown alike then share it.
-void StoreGlTextureImage(const GlTextureImage& image, TextureFormat format);
+// render targets are, and coverage as white with the coverage in alpha (expanded in
+// `scratch`): a software rasteriser compiles its drawing code for each kind of texture it
+// samples, so pictures, glyphs and render targets shown alike then share it.
+void StoreGlTextureImage(const GlTextureImage& image, TextureFormat format,
+                         std::vector<uint8_t>& scratch);
+// Makes the bound texture's storage, blue first, its texels undefined.
+void AllocateGlTexture(int width, int height);
+// Stores rows [first, first + count) of coverage rows `width` wide into the bound texture.
+void StoreGlCoverageRows(const uint8_t* coverage, int width, int first, int count,
+                         std::vector<uint8_t>& scratch);
 
 }  // namespace engine

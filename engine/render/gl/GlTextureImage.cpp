@@ -1,5 +1,6 @@
 #include "engine/render/gl/GlTextureImage.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/render/Texture.h"
@@ -16,6 +17,31 @@ int PaddedSide(int side, int maxSide) {
 }
 
 }  // namespace
+
+int GlTextureImage::CoverageRows(const Texture2D& texture) {
+    const int w = texture.width(), h = texture.height();
+    const uint8_t* data = texture.data().data();
+    int used = h;
+    while (used > 0) {
+        const uint8_t* row = data + static_cast<size_t>(used - 1) * static_cast<size_t>(w);
+        if (std::any_of(row, row + w, [](uint8_t c) { return c != 0; })) break;
+        --used;
+    }
+    int rows = 1;
+    while (rows < used + 1 && rows < h)
+        rows <<= 1;
+    return std::min(rows, h);
+}
+
+void GlTextureImage::ExpandCoverage(const uint8_t* coverage, size_t texels,
+                                    std::vector<uint8_t>& out) {
+    out.resize(texels * 4);
+    uint8_t* o = out.data();
+    for (size_t i = 0; i < texels; ++i, o += 4) {
+        o[0] = o[1] = o[2] = 255;
+        o[3] = coverage[i];
+    }
+}
 
 GlTextureImage GlTextureImage::For(const Texture2D& texture, int maxSide,
                                    std::vector<uint8_t>& scratch) {
